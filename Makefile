@@ -1,0 +1,47 @@
+# The two commands of the README: `make play` and `make test`.
+# Every target first installs what the machine is missing.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+ifeq ($(CI),true)
+  CMAKE_ARGS += -DPOSY_WERROR=ON
+endif
+
+.PHONY: all deps build play test test-asan bench fuzz check-content clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS)
+
+play: build
+	./$(BUILD)/posyvale $(ARGS)
+
+check-content: build
+	./$(BUILD)/posyvale --check-content
+
+# In CI the whole suite runs a second time under AddressSanitizer and UBSan.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+ifeq ($(CI),true)
+	$(MAKE) test-asan
+endif
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DPOSY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD) -DPOSY_BENCH=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS)
+	for b in $(BUILD)/bench/bench_*; do "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

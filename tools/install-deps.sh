@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libfribidi-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback
-  xvfb xauth librsvg2-bin sox espeak-ng zip nodejs
+  xvfb xauth librsvg2-bin sox espeak-ng zip unzip nodejs
 )
 
 missing=()

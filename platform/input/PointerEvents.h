@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/math/Vector.h"
+
+namespace platform {
+
+class SceneObject;
+
+// One pointer notification, in screen pixels with y up from the bottom-left.
+struct PointerEventData {
+    int pointerId = 0;
+    Vec2 position;       // where the pointer is now
+    Vec2 delta;          // movement since the previous notification
+    Vec2 pressPosition;  // where it went down
+    bool dragging = false;
+    SceneObject* pressed = nullptr;  // the object that took the press
+};
+
+// Handlers are interfaces of components; a notification goes to the nearest
+// object, from the one hit up through its ancestors, that handles its kind.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& event) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& event) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& event) = 0;
+};
+
+// The platform's own movement before a press becomes a drag.
+inline constexpr float kDragThresholdPixels = 10.0f;
+
+}  // namespace platform

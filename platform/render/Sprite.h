@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Pixels the active renderer uploaded; opaque outside the renderer.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+};
+
+// A named picture over a whole texture, pivot in its centre.
+struct Sprite {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<Texture> texture;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Finds sprites by name in the resource folders (and the data folder).
+class SpriteSource {
+public:
+    virtual ~SpriteSource() = default;
+    // None (logged once) when no picture has that name or it cannot be decoded.
+    virtual SpritePtr Load(std::string_view name) = 0;
+};
+
+// The source images use; none in tests that draw nothing.
+SpriteSource* Sprites();
+void SetSprites(SpriteSource* source);
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/scene/ContentCatalog.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scene/SceneReader.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/services/Log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+ContentCatalog::ContentCatalog(fs::path root) : root_(std::move(root)) {}
+
+std::string ContentCatalog::Display(const fs::path& file) const {
+    std::error_code ec;
+    const fs::path rel = fs::relative(file, root_.parent_path(), ec);
+    return (ec || rel.empty() ? file : rel).generic_string();
+}
+
+std::optional<Json> ContentCatalog::ReadJson(const fs::path& file, std::vector<std::string>& errors) const {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back(Display(file) + ": file is missing or unreadable");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        errors.push_back(Display(file) + ": not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+bool ContentCatalog::LoadBuildList(std::vector<std::string>& errors) {
+    const fs::path file = root_ / "scenes" / "build.json";
+    const size_t before = errors.size();
+    std::optional<Json> j = ReadJson(file, errors);
+    if (!j) return false;
+    ReadContext ctx(Display(file));
+    if (!j->is_object()) {
+        ctx.Error("expected an object with \"scenes\" and \"start\"");
+    } else {
+        if (auto it = j->find("scenes"); it != j->end()) {
+            FieldScope scope(ctx, "scenes");
+            FieldCodec<std::vector<std::string>>::Read(*it, buildOrder_, ctx);
+        } else {
+            ctx.Error("missing \"scenes\"");
+        }
+        if (auto it = j->find("start"); it != j->end()) {
+            FieldScope scope(ctx, "start");
+            FieldCodec<std::string>::Read(*it, startScene_, ctx);
+        } else {
+            ctx.Error("missing \"start\"");
+        }
+    }
+    errors.insert(errors.end(), ctx.Errors().begin(), ctx.Errors().end());
+    return errors.size() == before;
+}
+
+int ContentCatalog::BuildIndexOf(std::string_view scene) const {
+    auto it = std::find(buildOrder_.begin(), buildOrder_.end(), scene);
+    return it == buildOrder_.end() ? -1 : static_cast<int>(it - buildOrder_.begin());
+}
+
+std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_view name,
+                                                                  std::vector<std::string>& errors) {
+    const fs::path file = root_ / "scenes" / (std::string(name) + ".json");
+    std::optional<Json> j = ReadJson(file, errors);
+    if (!j) return std::nullopt;
+    ReadContext ctx(Display(file));
+    BuiltScene scene;
+    scene.buildIndex = BuildIndexOf(name);
+    auto objects = j->is_object() ? j->find("objects") : j->end();
+    if (!j->is_object() || objects == j->end() || !objects->is_array()) {
+        ctx.Error("a scene file is an object with a list \"objects\"");
+    } else {
+        SceneReader reader(ctx);
+        for (const Json& o : *objects) {
+            if (auto root = reader.ReadObject(o)) scene.roots.push_back(std::move(root));
+        }
+    }
+    std::vector<SceneObject*> roots;
+    for (auto& r : scene.roots) roots.push_back(r.get());
+    std::vector<std::string> templateErrors;
+    RootsScope scope(roots, [&](std::string_view t) { return LoadTemplate(std::string(t), templateErrors); });
+    ctx.SetScope(&scope);
+    ctx.ResolveDeferred();
+    errors.insert(errors.end(), ctx.Errors().begin(), ctx.Errors().end());
+    errors.insert(errors.end(), templateErrors.begin(), templateErrors.end());
+    if (!ctx.Ok() || !templateErrors.empty()) return std::nullopt;
+    return scene;
+}
+
+std::optional<ISceneSource::BuiltScene> ContentCatalog::Build(std::string_view name) {
+    std::vector<std::string> errors;
+    auto scene = ReadScene(name, errors);
+    for (const std::string& e : errors) LogError(e);
+    return scene;
+}
+
+const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::vector<std::string>& errors) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (auto it = templateErrors_.find(name); it != templateErrors_.end()) {
+        errors.insert(errors.end(), it->second.begin(), it->second.end());
+        return nullptr;
+    }
+    const fs::path file = root_ / "templates" / (name + ".json");
+    if (loading_.count(name)) {
+        errors.push_back(Display(file) + ": the template contains itself");
+        return nullptr;
+    }
+    loading_.insert(name);
+    std::vector<std::string> own;
+    std::unique_ptr<SceneObject> root;
+    if (std::optional<Json> j = ReadJson(file, own)) {
+        ReadContext ctx(Display(file));
+        root = SceneReader(ctx).ReadObject(*j);
+        RootsScope scope(root ? std::vector<SceneObject*>{root.get()} : std::vector<SceneObject*>{},
+                         [&](std::string_view t) { return LoadTemplate(std::string(t), own); });
+        ctx.SetScope(&scope);
+        ctx.ResolveDeferred();
+        own.insert(own.end(), ctx.Errors().begin(), ctx.Errors().end());
+    }
+    loading_.erase(name);
+    if (!own.empty() || !root) {
+        errors.insert(errors.end(), own.begin(), own.end());
+        templateErrors_[name] = std::move(own);
+        return nullptr;
+    }
+    return (templates_[name] = std::move(root)).get();
+}
+
+const SceneObject* ContentCatalog::Template(std::string_view name) {
+    const bool known = templateErrors_.count(name) > 0;
+    std::vector<std::string> errors;
+    const SceneObject* t = LoadTemplate(std::string(name), errors);
+    if (!known) {
+        for (const std::string& e : errors) LogError(e);
+    }
+    return t;
+}
+
+std::vector<std::string> ContentCatalog::CheckAll() {
+    std::vector<std::string> errors;
+    if (!LoadBuildList(errors)) return errors;
+    if (BuildIndexOf(startScene_) < 0) {
+        errors.push_back(Display(root_ / "scenes" / "build.json") + ": start: \"" + startScene_ +
+                         "\" is not in the build order");
+    }
+    for (const std::string& scene : buildOrder_) ReadScene(scene, errors);
+    const fs::path templates = root_ / "templates";
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (auto it = fs::recursive_directory_iterator(templates, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path rel = fs::relative(it->path(), templates);
+        rel.replace_extension();
+        names.push_back(rel.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        // Errors of a template another one already pulled in are reported once.
+        if (templates_.count(name) || templateErrors_.count(name)) continue;
+        LoadTemplate(name, errors);
+    }
+    return errors;
+}
+
+}  // namespace platform
+

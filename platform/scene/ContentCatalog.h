@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/scene/FieldContext.h"
+
+namespace platform {
+
+// The authored content: scenes/build.json (the build order and the start
+// scene), scenes/NAME.json and templates/NAME.json. Templates are read once
+// and shared: every user of a template sees the same prototype.
+class ContentCatalog : public ISceneSource {
+public:
+    explicit ContentCatalog(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root_; }
+    // Reads scenes/build.json; false with the errors when it is missing or malformed.
+    bool LoadBuildList(std::vector<std::string>& errors);
+    const std::vector<std::string>& BuildOrder() const { return buildOrder_; }
+    const std::string& StartScene() const { return startScene_; }
+    // -1 for a scene outside the build order.
+    int BuildIndexOf(std::string_view scene) const;
+
+    // Builds a scene with every error collected; nothing is built when there is one.
+    std::optional<BuiltScene> ReadScene(std::string_view name, std::vector<std::string>& errors);
+    // As ReadScene, logging the errors.
+    std::optional<BuiltScene> Build(std::string_view name) override;
+
+    // The prototype of a template; nullptr (logged once) when it is missing or broken.
+    const SceneObject* Template(std::string_view name);
+    // Reads every scene of the build order and every template file: all the errors found.
+    std::vector<std::string> CheckAll();
+
+private:
+    const SceneObject* LoadTemplate(const std::string& name, std::vector<std::string>& errors);
+    std::optional<Json> ReadJson(const std::filesystem::path& file, std::vector<std::string>& errors) const;
+    std::string Display(const std::filesystem::path& file) const;
+
+    std::filesystem::path root_;
+    std::vector<std::string> buildOrder_;
+    std::string startScene_;
+    std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
+    std::map<std::string, std::vector<std::string>, std::less<>> templateErrors_;
+    std::set<std::string, std::less<>> loading_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/scene/FieldContext.h"
+
+namespace platform {
+
+std::string ReadContext::FieldPath() const {
+    std::string path;
+    for (const std::string& f : fields_) {
+        if (!path.empty() && f.front() != '[') path += '.';
+        path += f;
+    }
+    return path;
+}
+
+void ReadContext::Error(std::string_view message) {
+    std::string line = file_;
+    if (!objectPath_.empty()) line += ": " + objectPath_;
+    if (!fields_.empty()) line += ": " + FieldPath();
+    line += ": ";
+    line += message;
+    errors_.push_back(std::move(line));
+}
+
+void ReadContext::Defer(Resolver resolver) { deferred_.push_back({objectPath_, fields_, std::move(resolver)}); }
+
+void ReadContext::ResolveDeferred() {
+    auto pending = std::move(deferred_);
+    deferred_.clear();
+    const std::string objectPath = objectPath_;
+    const auto fields = fields_;
+    for (Pending& p : pending) {
+        objectPath_ = p.objectPath;
+        fields_ = p.fields;
+        p.resolve(*this);
+    }
+    objectPath_ = objectPath;
+    fields_ = fields;
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class SceneObject;
+class Component;
+using Json = nlohmann::ordered_json;
+
+// What a reader resolves names against: the objects of the scene or template
+// being read, and the templates of the content.
+class ReferenceScope {
+public:
+    virtual ~ReferenceScope() = default;
+    virtual SceneObject* FindObject(std::string_view path) const = 0;
+    virtual const SceneObject* FindTemplate(std::string_view name) const = 0;
+};
+
+// State of one read: where we are (for messages), the collected errors, and
+// references waiting for the whole tree to exist.
+class ReadContext {
+public:
+    using Resolver = std::function<void(ReadContext&)>;
+
+    explicit ReadContext(std::string file, bool strictFields = true, const ReferenceScope* scope = nullptr)
+        : file_(std::move(file)), strictFields_(strictFields), scope_(scope) {}
+
+    bool StrictFields() const { return strictFields_; }
+    const ReferenceScope* Scope() const { return scope_; }
+    void SetScope(const ReferenceScope* scope) { scope_ = scope; }
+
+    void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
+    const std::string& ObjectPath() const { return objectPath_; }
+    // Field names nest ("PtdDraggable.m_sound.m_id", "m_list[2]").
+    void PushField(std::string name) { fields_.push_back(std::move(name)); }
+    void PopField() { fields_.pop_back(); }
+    std::string FieldPath() const;
+
+    void Error(std::string_view message);
+    bool Ok() const { return errors_.empty(); }
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+    // Runs after the whole tree was built, with the field path of the moment it was deferred.
+    void Defer(Resolver resolver);
+    void ResolveDeferred();
+
+private:
+    std::string file_;
+    bool strictFields_;
+    const ReferenceScope* scope_;
+    std::string objectPath_;
+    std::vector<std::string> fields_;
+    std::vector<std::string> errors_;
+    struct Pending {
+        std::string objectPath;
+        std::vector<std::string> fields;
+        Resolver resolve;
+    };
+    std::vector<Pending> deferred_;
+};
+
+// Originals to copies while cloning a subtree; what is outside the subtree maps to itself.
+class CloneMap {
+public:
+    void Add(const void* original, void* copy) { map_[original] = copy; }
+    template <class T>
+    T* Map(T* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? original : static_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const void*, void*> map_;
+};
+
+// Keeps the field path right on every way out of a nested read.
+class FieldScope {
+public:
+    FieldScope(ReadContext& ctx, std::string name) : ctx_(ctx) { ctx_.PushField(std::move(name)); }
+    ~FieldScope() { ctx_.PopField(); }
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+private:
+    ReadContext& ctx_;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/scene/FieldContext.h"
+
+namespace platform {
+
+// Builds object trees from their JSON form:
+//   {"name", "active", "rect": {...}, "components": [{"type": T, "enabled", fields...}], "children": [...]}
+// Errors go to the context with the object path and field; the tree is built as far as it can be.
+class SceneReader {
+public:
+    explicit SceneReader(ReadContext& ctx) : ctx_(ctx) {}
+
+    std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath = {});
+
+private:
+    void ReadRect(const Json& j, RectTransform& rect);
+    void ReadComponent(const Json& j, SceneObject& object, size_t index);
+
+    ReadContext& ctx_;
+};
+
+// Resolves paths against a list of top objects: the roots of a scene, or the root of a template.
+class RootsScope : public ReferenceScope {
+public:
+    using TemplateLookup = std::function<const SceneObject*(std::string_view)>;
+    RootsScope(std::vector<SceneObject*> roots, TemplateLookup templates)
+        : roots_(std::move(roots)), templates_(std::move(templates)) {}
+
+    SceneObject* FindObject(std::string_view path) const override;
+    const SceneObject* FindTemplate(std::string_view name) const override {
+        return templates_ ? templates_(name) : nullptr;
+    }
+
+private:
+    std::vector<SceneObject*> roots_;
+    TemplateLookup templates_;
+};
+
+}  // namespace platform

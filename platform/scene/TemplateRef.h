@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/TypeRegistry.h"
+
+namespace platform {
+
+// A reference to a template of the content, by its name ("aisledata/fruit").
+struct TemplateRef {
+    std::string name;
+    const SceneObject* prototype = nullptr;
+
+    explicit operator bool() const { return prototype != nullptr; }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void Read(const Json& j, TemplateRef& out, ReadContext& ctx);
+    static Json Write(const TemplateRef& v) { return v.name.empty() ? Json(nullptr) : Json(v.name); }
+    static void Copy(const TemplateRef& from, TemplateRef& to, const CloneMap&) { to = from; }
+};
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+// One described field: its name and how to read, write and clone it on an instance.
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* instance, const Json&, ReadContext&)> read;
+    std::function<Json(const void* instance)> write;
+    std::function<void(const void* from, void* to, const CloneMap&)> copy;
+};
+
+// The argument a scene binding hands to a bound method.
+struct BoundArgument {
+    std::string text;
+    SceneObject* object = nullptr;
+};
+
+enum class MethodArgument { None, Text, Object };
+
+struct MethodInfo {
+    std::string name;
+    MethodArgument argument = MethodArgument::None;
+    std::function<void(Component&, const BoundArgument&)> invoke;
+};
+
+// A described type: a component type (with a factory and bindable methods) or a plain record.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;  // components only
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const MethodInfo* FindMethod(std::string_view method) const;
+};
+
+// Collects a type's fields and methods. Types describe themselves once:
+//   template <class T> static void Describe(TypeBuilder<T>& t) { Base::Describe(t); t.Field("m_x", &T::m_x); }
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class F, class Owner>
+    TypeBuilder& Field(const char* name, F Owner::*member) {
+        F C::*m = member;
+        info_.fields.push_back(FieldInfo{
+            name,
+            [m](void* inst, const Json& j, ReadContext& ctx) { FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx); },
+            [m](const void* inst) { return FieldCodec<F>::Write(static_cast<const C*>(inst)->*m); },
+            [m](const void* from, void* to, const CloneMap& map) {
+                FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
+            }});
+        return *this;
+    }
+
+    template <class Owner>
+    TypeBuilder& Method(const char* name, void (Owner::*fn)()) {
+        return AddMethod(name, MethodArgument::None, [fn](C& c, const BoundArgument&) { (c.*fn)(); });
+    }
+    template <class Owner>
+    TypeBuilder& Method(const char* name, void (Owner::*fn)(const std::string&)) {
+        return AddMethod(name, MethodArgument::Text, [fn](C& c, const BoundArgument& a) { (c.*fn)(a.text); });
+    }
+    template <class Owner>
+    TypeBuilder& Method(const char* name, void (Owner::*fn)(SceneObject*)) {
+        return AddMethod(name, MethodArgument::Object, [fn](C& c, const BoundArgument& a) { (c.*fn)(a.object); });
+    }
+    // A component of the argument object, looked up when the binding fires.
+    template <class Owner, class P>
+    TypeBuilder& Method(const char* name, void (Owner::*fn)(P*)) {
+        return AddMethod(name, MethodArgument::Object, [fn](C& c, const BoundArgument& a) {
+            (c.*fn)(a.object ? a.object->GetComponent<P>() : nullptr);
+        });
+    }
+
+private:
+    template <class Fn>
+    TypeBuilder& AddMethod(const char* name, MethodArgument arg, Fn fn) {
+        info_.methods.push_back(MethodInfo{name, arg, [fn](Component& c, const BoundArgument& a) {
+                                               if (auto* self = dynamic_cast<C*>(&c)) fn(*self, a);
+                                           }});
+        return *this;
+    }
+    TypeInfo& info_;
+};
+
+template <class T>
+concept DescribedType = requires(TypeBuilder<T>& b) { T::Describe(b); };
+
+// Every described type by name and by C++ type.
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+
+    template <class T>
+    const TypeInfo& Register(std::string name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = std::move(name);
+        info->type = typeid(T);
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
+            info->create = [] { return std::make_unique<T>(); };
+        }
+        TypeBuilder<T> builder(*info);
+        T::Describe(builder);
+        return Add(std::move(info));
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(const std::type_info& type) const;
+    // The described type of a C++ type, describing it on first use when it is a plain record.
+    template <class T>
+    const TypeInfo& Of() {
+        if (const TypeInfo* info = Find(typeid(T))) return *info;
+        return Register<T>(detail::TypeNameOf(typeid(T)));
+    }
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    const TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, const TypeInfo*> byType_;
+};
+
+// Registers a type from a static initialiser in its own .cpp file.
+#define POSY_REGISTER_TYPE(Type)                                                              \
+    namespace {                                                                               \
+    [[maybe_unused]] const ::platform::TypeInfo& posy_registered_##Type =                    \
+        ::platform::TypeRegistry::Instance().Register<Type>(#Type);                           \
+    }
+
+namespace detail {
+void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
+Json WriteRecord(const TypeInfo& info, const void* instance);
+void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
+}  // namespace detail
+
+// Plain records (event data, saved records): a JSON object of their fields, in declaration order.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
+    static void Read(const Json& j, T& out, ReadContext& ctx) {
+        detail::ReadRecord(TypeRegistry::Instance().Of<T>(), &out, j, ctx);
+    }
+    static Json Write(const T& v) { return detail::WriteRecord(TypeRegistry::Instance().Of<T>(), &v); }
+    static void Copy(const T& from, T& to, const CloneMap& map) {
+        detail::CopyRecord(TypeRegistry::Instance().Of<T>(), &from, &to, map);
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// File and folder operations. None throws: a failure is logged as an error and
+// answered through the return value. All of them are synchronous.
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& file);
+// The file's bytes as UTF-8 text, unchanged.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
+// Replaces the file whole or not at all: the bytes go to a temporary file next to
+// it, which is flushed to disk and renamed over the target, and the folder is
+// flushed. On any failure the old file is left as it was and the temporary removed.
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text);
+
+// The two halves of an atomic replacement, for writers that stream (CopyFile) and
+// for tests that stop between them. Until Commit the target is untouched; a writer
+// destroyed without a successful Commit removes its temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // True while the temporary file is open for writing: false once a step failed
+    // (every later step then fails too) and after Commit.
+    bool Ok() const { return fd_ >= 0; }
+    bool Write(std::span<const std::uint8_t> bytes);
+    // Flushes the temporary file, renames it over the target and flushes the folder.
+    bool Commit();
+    const std::filesystem::path& TempPath() const { return temp_; }
+
+private:
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+};
+
+// Whether anything (file or folder) is at the path.
+bool Exists(const std::filesystem::path& path);
+// True when no file is there afterwards (a missing file is not an error); refuses folders.
+bool DeleteFile(const std::filesystem::path& file);
+// Creates the folder and its parents if missing; true when the folder is there afterwards.
+bool CreateFolder(const std::filesystem::path& folder);
+// Deletes the folder with everything in it; true when it is gone afterwards.
+bool DeleteFolder(const std::filesystem::path& folder);
+// Creates or replaces `to` with the bytes of `from`, read in 2048-byte blocks,
+// through the same temporary file and rename as WriteFileAtomic.
+bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// The regular files directly inside the folder, sorted by name; folders and the
+// temporaries of interrupted atomic writes are left out. A missing folder has none.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+
+}  // namespace platform

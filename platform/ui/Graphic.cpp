@@ -1,0 +1,47 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/services/Log.h"
+
+namespace platform {
+
+POSY_REGISTER_TYPE(Image)
+POSY_REGISTER_TYPE(RawImage)
+POSY_REGISTER_TYPE(Text)
+
+bool Image::SetSpriteByName(std::string_view name) {
+    SpritePtr found = Sprites() ? Sprites()->Load(name) : nullptr;
+    if (!found) return false;
+    sprite = std::move(found);
+    return true;
+}
+
+void Image::SetNativeSize() {
+    if (sprite && sprite->width > 0) Transform().SetSize({static_cast<float>(sprite->width),
+                                                          static_cast<float>(sprite->height)});
+}
+
+void RawImage::SetNativeSize() {
+    if (texture) Transform().SetSize({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+}
+
+void FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReadContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.Error(std::string("expected a sprite name, got ") + detail::JsonKind(j));
+        return;
+    }
+    const std::string name = j.get<std::string>();
+    if (SpriteSource* source = Sprites()) {
+        if (SpritePtr sprite = source->Load(name)) {
+            out = std::move(sprite);
+            return;
+        }
+    }
+    // Not found (or nothing draws): the name is kept so the element can still say what it wanted.
+    out = std::make_shared<Sprite>(Sprite{name, 0, 0, nullptr});
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/services/DataFolder.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/services/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+using services_test::ScopedEnv;
+using services_test::TempFolder;
+
+// Drops the folder chosen by the test, so none leaves its choice behind.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override { UsePersistentDataPath(); }
+
+    TempFolder home_;
+    ScopedEnv homeEnv_{"HOME", home_.path().c_str()};
+};
+
+TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeElseHome) {
+    const TempFolder xdg;
+    struct Case {
+        const char* name;
+        const char* xdgValue;
+        fs::path expected;
+    };
+    for (const Case& c : {Case{"XDG set", xdg.path().c_str(), xdg.path() / "posyvale"},
+                          Case{"XDG unset", nullptr, home_.path() / ".local/share/posyvale"},
+                          Case{"XDG empty", "", home_.path() / ".local/share/posyvale"},
+                          Case{"XDG relative", "rel/data", home_.path() / ".local/share/posyvale"}}) {
+        const ScopedEnv env("XDG_DATA_HOME", c.xdgValue);
+        EXPECT_EQ(DefaultDataFolder(), c.expected) << c.name;
+        UsePersistentDataPath();
+        EXPECT_EQ(PersistentDataPath(), c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.name << ": created when missing";
+    }
+}
+
+TEST_F(DataFolderTest, AChosenFolderIsCreatedAndJoinedWithRelativePaths) {
+    const TempFolder root;
+    const fs::path chosen = root / "data" / "dir";
+    ASSERT_TRUE(UsePersistentDataPath(chosen));
+    EXPECT_TRUE(fs::is_directory(chosen));
+    EXPECT_EQ(PersistentDataPath(), chosen);
+
+    struct Case {
+        const char* relative;
+        fs::path expected;
+    };
+    for (const Case& c :
+         {Case{"ptddata.txt", chosen / "ptddata.txt"}, Case{"screenshot//a.png", chosen / "screenshot/a.png"},
+          Case{"/crosspromo/icon.png", chosen / "crosspromo/icon.png"},
+          Case{"sprites/", chosen / "sprites/"}}) {
+        EXPECT_EQ(DataPath(c.relative), c.expected) << c.relative;
+    }
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeCreatedIsRefused) {
+    const TempFolder root;
+    const fs::path blocker = root / "file";
+    { std::ofstream(blocker) << "x"; }
+    EXPECT_FALSE(UsePersistentDataPath(blocker / "data"));
+}
+
+}  // namespace
+}  // namespace platform

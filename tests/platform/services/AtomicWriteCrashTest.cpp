@@ -11,7 +11,7 @@
 
 #include "platform/services/Files.h"
 #include "platform/services/Random.h"
-#include "tests/platform/services/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace platform {
 namespace {
@@ -57,10 +57,10 @@ TEST(WriteFileAtomic, AProcessKilledAtAnyMomentLeavesOneWholeContent) {
     // Otherwise the child never finished a write, or no kill landed inside one,
     // and the kills proved nothing.
     EXPECT_GT(secondSeen, 0);
-    const auto entries = std::distance(std::filesystem::directory_iterator(folder.path()),
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder.Path()),
                                        std::filesystem::directory_iterator());
     EXPECT_GT(entries, 1) << "no kill left a temporary behind";
-    EXPECT_EQ(ListFiles(folder.path()), std::vector<std::filesystem::path>{file});
+    EXPECT_EQ(ListFiles(folder.Path()), std::vector<std::filesystem::path>{file});
 }
 
 }  // namespace

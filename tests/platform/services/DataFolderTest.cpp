@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/services/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,7 @@ protected:
     void TearDown() override { UsePersistentDataPath(); }
 
     TempFolder home_;
-    ScopedEnv homeEnv_{"HOME", home_.path().c_str()};
+    ScopedEnv homeEnv_{"HOME", home_.Path().c_str()};
 };
 
 TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeElseHome) {
@@ -30,10 +30,10 @@ TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeElseHome) {
         const char* xdgValue;
         fs::path expected;
     };
-    for (const Case& c : {Case{"XDG set", xdg.path().c_str(), xdg.path() / "posyvale"},
-                          Case{"XDG unset", nullptr, home_.path() / ".local/share/posyvale"},
-                          Case{"XDG empty", "", home_.path() / ".local/share/posyvale"},
-                          Case{"XDG relative", "rel/data", home_.path() / ".local/share/posyvale"}}) {
+    for (const Case& c : {Case{"XDG set", xdg.Path().c_str(), xdg.Path() / "posyvale"},
+                          Case{"XDG unset", nullptr, home_.Path() / ".local/share/posyvale"},
+                          Case{"XDG empty", "", home_.Path() / ".local/share/posyvale"},
+                          Case{"XDG relative", "rel/data", home_.Path() / ".local/share/posyvale"}}) {
         const ScopedEnv env("XDG_DATA_HOME", c.xdgValue);
         EXPECT_EQ(DefaultDataFolder(), c.expected) << c.name;
         UsePersistentDataPath();

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Log.h"
-#include "tests/platform/services/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +45,7 @@ TEST(WriteFileAtomic, CreatesOrReplacesTheWholeFileAndLeavesNoTemporary) {
 
         EXPECT_TRUE(WriteFileAtomic(file, c.written)) << c.name;
         EXPECT_EQ(ReadFileText(file), c.written) << c.name;
-        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"ptddata.txt"}) << c.name;
+        EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"ptddata.txt"}) << c.name;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(WriteFileAtomic, AnInterruptionBeforeTheRenameLeavesTheOldFileWhole) {
         ASSERT_TRUE(writer.Write(std::span(reinterpret_cast<const std::uint8_t*>(next.data()), next.size())));
         temp = writer.TempPath();
         // Stopped here: the new bytes sit complete in the temporary, the target is untouched.
-        EXPECT_EQ(temp.parent_path(), folder.path());
+        EXPECT_EQ(temp.parent_path(), folder.Path());
         EXPECT_EQ(ReadFileText(temp), next);
         EXPECT_EQ(ReadFileText(file), "{\"old\":1}");
     }
@@ -84,13 +84,13 @@ TEST(WriteFileAtomic, FailsCleanlyWhenTheFileCannotBeMadeOrReplaced) {
     };
     for (const Case& c : cases) {
         const TempFolder folder;
-        const fs::path target = c.prepare(folder.path());
-        const std::vector<std::string> before = Entries(folder.path());
+        const fs::path target = c.prepare(folder.Path());
+        const std::vector<std::string> before = Entries(folder.Path());
         const ScopedLogCapture log;
 
         EXPECT_FALSE(WriteFileAtomic(target, std::string_view("data"))) << c.name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, target.string())) << c.name;
-        EXPECT_EQ(Entries(folder.path()), before) << c.name;
+        EXPECT_EQ(Entries(folder.Path()), before) << c.name;
     }
 }
 
@@ -99,14 +99,14 @@ TEST(WriteFileAtomic, FailsInAReadOnlyFolderKeepingTheOldFile) {
     const TempFolder folder;
     const fs::path file = folder / "record.txt";
     ASSERT_TRUE(WriteFileAtomic(file, std::string_view("old")));
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     const ScopedLogCapture log;
 
     EXPECT_FALSE(WriteFileAtomic(file, std::string_view("new")));
     EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
     EXPECT_EQ(ReadFileText(file), "old");
-    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"record.txt"});
-    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"record.txt"});
+    ::chmod(folder.Path().c_str(), 0755);
 }
 
 TEST(CopyFile, ReplacesTheTargetWithEveryByteAcrossBlockBoundaries) {
@@ -119,7 +119,7 @@ TEST(CopyFile, ReplacesTheTargetWithEveryByteAcrossBlockBoundaries) {
 
         EXPECT_TRUE(CopyFile(folder / "from.bin", folder / "to.bin")) << size;
         EXPECT_EQ(ReadFileBytes(folder / "to.bin"), bytes) << size;
-        EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"from.bin", "to.bin"})) << size;
+        EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"from.bin", "to.bin"})) << size;
     }
 }
 
@@ -158,8 +158,8 @@ TEST(ListFiles, GivesTheFilesSortedByNameWithoutFoldersOrLeftoverTemporaries) {
     fs::create_directory(folder / "a-folder");
 
     std::vector<std::string> names;
-    for (const fs::path& file : ListFiles(folder.path())) {
-        EXPECT_EQ(file.parent_path(), folder.path());
+    for (const fs::path& file : ListFiles(folder.Path())) {
+        EXPECT_EQ(file.parent_path(), folder.Path());
         names.push_back(file.filename().string());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"C.png", "a.png", "b.png"}));

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Log.h"
-#include "tests/platform/services/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ TEST(UrlOpener, StartsXdgOpenWithTheAddressAsItsOnlyArgument) {
             << "mv '" << record.string() << ".part' '" << record.string() << "'\n";
     }
     fs::permissions(script, fs::perms::owner_all);
-    const std::string path = folder.path().string() + ":" + (::getenv("PATH") ? ::getenv("PATH") : "");
+    const std::string path = folder.Path().string() + ":" + (::getenv("PATH") ? ::getenv("PATH") : "");
     const services_test::ScopedEnv env("PATH", path.c_str());
     const fs::path marker = folder / "ran";
     const std::string url = "https://example.com/?a=$(touch${IFS}" + marker.string() + ")&b=`touch${IFS}" +

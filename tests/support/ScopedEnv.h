@@ -2,32 +2,14 @@
 
 #include <stdlib.h>
 
+#include "support/ScratchFolder.h"
+
 #include <filesystem>
 #include <string>
 
 namespace platform::services_test {
 
-// A fresh folder under the system's temp folder, deleted with everything in it on
-// scope exit. Unique per test, as ctest runs tests side by side.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "posy-services-XXXXXX").string();
-        if (const char* made = ::mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = platform::test::ScratchFolder;
 
 // Sets or unsets an environment variable for the scope, then puts the old value back.
 class ScopedEnv {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// A fresh, empty folder beside a target folder, to be filled and then put in the target's
+// place in one rename. Until Commit succeeds the target is untouched; a staging folder dropped
+// without a successful Commit is removed with everything in it.
+class StagingFolder {
+public:
+    explicit StagingFolder(const std::filesystem::path& target);
+    ~StagingFolder();
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    bool Ok() const { return !path_.empty(); }
+    // What failed, when construction or Commit did.
+    const std::string& Error() const { return error_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Replaces the target (which must be a folder or absent) with the staged folder. The
+    // previous target is moved aside first and deleted afterwards; if the staged folder cannot
+    // take its place, the previous one is moved back.
+    bool Commit();
+
+private:
+    // A new empty folder named after the target with the marker and a unique ending.
+    std::filesystem::path MakeSibling(const char* marker);
+
+    std::filesystem::path target_;
+    std::filesystem::path path_;
+    std::string error_;
+};
+
+}  // namespace platform

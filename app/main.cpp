@@ -1,1 +1,54 @@
-int main() { return 0; }
+// posyvale: the command line, then either a content check or a run of the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "platform/scene/ContentCatalog.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Log.h"
+
+namespace {
+
+int CheckContent(platform::ContentCatalog& content) {
+    const std::vector<std::string> errors = content.CheckAll();
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!errors.empty()) {
+        std::fprintf(stderr, "%zu content error(s)\n", errors.size());
+        return 2;
+    }
+    std::printf("content is sound: %zu scenes\n", content.BuildOrder().size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = posyvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(posyvale::Usage(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "posyvale: %s\n%s", parsed.error.c_str(), posyvale::Usage());
+        return 2;
+    }
+    const posyvale::Options& options = *parsed.options;
+    platform::SetLogLevel(*platform::ParseLogLevel(options.logLevel));
+
+    platform::ContentCatalog content(options.contentDir.empty() ? std::string(POSY_SOURCE_DIR) + "/content"
+                                                                : options.contentDir);
+    if (options.checkContent) return CheckContent(content);
+
+    if (!platform::UsePersistentDataPath(options.dataDir)) return 2;
+    std::vector<std::string> errors;
+    if (!content.LoadBuildList(errors)) {
+        for (const std::string& e : errors) platform::LogError(e);
+        return 2;
+    }
+    const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
+    posyvale::Game game(options, content);
+    if (!game.Open()) return 1;
+    return game.Run(start);
+}

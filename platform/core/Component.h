@@ -57,6 +57,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and OnDisable still owed
+    bool destroyNotified_ = false;
     LifeToken life_;
 };
 

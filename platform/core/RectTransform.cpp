@@ -88,6 +88,12 @@ Vec2 RectTransform::LossyScale() const {
     return s;
 }
 
+void RectTransform::SetLossyScale(Vec2 scale) {
+    const Vec2 parentScale = Parent() ? Parent()->LossyScale() : Vec2{1, 1};
+    localScale.x = parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x;
+    localScale.y = parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y;
+}
+
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
     const Rect r = LocalRect();
     const Affine m = LocalToWorld();

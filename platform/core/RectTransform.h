@@ -49,6 +49,8 @@ public:
     void SetWorldRotation(float degrees);
     // Product of the local scales up to the root.
     Vec2 LossyScale() const;
+    // Sets the local x and y scale so that LossyScale() becomes `scale`; a zero parent scale leaves it local.
+    void SetLossyScale(Vec2 scale);
     // Corners of the own rect in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec2, 4> WorldCorners() const;
 

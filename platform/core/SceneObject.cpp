@@ -86,9 +86,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         world->AddRoot(std::move(self));
     }
     if (worldPositionStays) {
-        const Vec2 parentScale = parent ? parent->transform_.LossyScale() : Vec2{1, 1};
-        transform_.localScale.x = parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x;
-        transform_.localScale.y = parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y;
+        transform_.SetLossyScale(worldScale);
         transform_.SetWorldRotation(worldRot);
         transform_.SetWorldPosition(worldPos);
     }

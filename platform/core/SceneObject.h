@@ -126,7 +126,8 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     const_cast<SceneObject*>(this)->Visit([&](SceneObject& o) {
-        if (found || (!includeInactive && !o.ActiveInHierarchy())) return false;
+        // Destroyed objects are gone for lookups at once, as GetComponentsInChildren has them.
+        if (found || o.IsDestroyed() || (!includeInactive && !o.ActiveInHierarchy())) return false;
         found = o.GetComponent<T>();
         return !found;
     });

@@ -209,8 +209,12 @@ void World::NotifyDestroy(SceneObject& object) {
         for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
     }
     for (SceneObject* o : objects) {
-        for (const auto& c : o->components_) {
-            if (c->awoken_) c->OnDestroy();
+        // By index: a destroy step may add a component. The flag: a step may move an object under one still to go.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.awoken_ || c.destroyNotified_) continue;
+            c.destroyNotified_ = true;
+            c.OnDestroy();
         }
     }
 }
@@ -279,8 +283,13 @@ void World::PerformLoad(const std::string& name) {
 void World::Shutdown() {
     if (shuttingDown_) return;
     FlushDestroyed();
+    // Handles, not the lists: a destroy step may add or move roots (spawn something, re-parent).
+    std::vector<Ref<SceneObject>> roots;
     for (auto* list : {&sceneRoots_, &persistentRoots_}) {
-        for (auto& root : *list) NotifyDestroy(*root);
+        for (auto& root : *list) roots.emplace_back(root.get());
+    }
+    for (const auto& root : roots) {
+        if (SceneObject* r = root.Get()) NotifyDestroy(*r);
     }
     shuttingDown_ = true;
     sceneRoots_.clear();

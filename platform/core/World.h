@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/math/Vector.h"
 #include "platform/services/Scheduler.h"
 
@@ -69,6 +70,10 @@ public:
     int SubscribeSceneChanged(SceneChangedFn fn);
     void Unsubscribe(int id);
 
+    // This frame's pointers, touches and keys, fed by the backend or a script.
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+
     // Routines resumed on the main thread, after the components' updates.
     Scheduler& Routines() { return routines_; }
 
@@ -116,6 +121,7 @@ private:
     std::vector<std::pair<int, SceneLoadedFn>> sceneLoaded_;
     std::vector<std::pair<int, SceneChangedFn>> sceneChanged_;
     World* previous_ = nullptr;
+    Input input_;
     Scheduler routines_;
 };
 

@@ -13,7 +13,7 @@ struct PointerEventData {
     Vec2 delta;          // movement since the previous notification
     Vec2 pressPosition;  // where it went down
     bool dragging = false;
-    SceneObject* pressed = nullptr;  // the object that took the press
+    SceneObject* pressed = nullptr;  // the touch target the press went down on, if any
 };
 
 // Handlers are interfaces of components; a notification goes to the nearest

@@ -52,12 +52,10 @@ void FieldCodec<Binding>::Read(const Json& j, Binding& out, ReadContext& ctx) {
         else ctx.Error("unknown binding key");
     }
     if (out.method.empty()) ctx.Error("a binding needs a \"method\"");
-    // Deferred after the target's own resolution, which was queued above.
+    if (auto t = j.find("target"); t == j.end() || t->is_null()) ctx.Error("a binding needs a \"target\"");
+    // Deferred after the target's own resolution, which was queued above; a dangling target was reported there.
     ctx.Defer([&out, hasObject = j.contains("object")](ReadContext& c) {
-        if (!out.target || out.method.empty()) {
-            if (!out.target && c.Ok()) c.Error("a binding needs a \"target\"");
-            return;
-        }
+        if (!out.target || out.method.empty()) return;
         if (!ResolveMethod(out, c)) return;
         if (out.info->argument == MethodArgument::Object && !hasObject) {
             c.Error("method \"" + out.method + "\" takes an object: give \"object\"");

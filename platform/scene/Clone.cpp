@@ -73,6 +73,7 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool 
         return nullptr;
     }
     if (worldPositionStays) {
+        raw->Transform().SetLossyScale(original.Transform().LossyScale());
         raw->Transform().SetWorldRotation(original.Transform().WorldRotation());
         raw->Transform().SetWorldPosition(original.Transform().WorldPosition());
     }

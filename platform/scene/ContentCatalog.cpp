@@ -72,7 +72,10 @@ std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_vi
     const fs::path file = root_ / "scenes" / (std::string(name) + ".json");
     std::optional<Json> j = ReadJson(file, errors);
     if (!j) return std::nullopt;
-    ReadContext ctx(Display(file));
+    std::vector<std::string> templateErrors;
+    // In place before reading: template references resolve as they are read, object references once all exist.
+    RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, templateErrors); });
+    ReadContext ctx(Display(file), true, &scope);
     BuiltScene scene;
     scene.buildIndex = BuildIndexOf(name);
     auto objects = j->is_object() ? j->find("objects") : j->end();
@@ -86,9 +89,7 @@ std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_vi
     }
     std::vector<SceneObject*> roots;
     for (auto& r : scene.roots) roots.push_back(r.get());
-    std::vector<std::string> templateErrors;
-    RootsScope scope(roots, [&](std::string_view t) { return LoadTemplate(std::string(t), templateErrors); });
-    ctx.SetScope(&scope);
+    scope.SetRoots(std::move(roots));
     ctx.ResolveDeferred();
     errors.insert(errors.end(), ctx.Errors().begin(), ctx.Errors().end());
     errors.insert(errors.end(), templateErrors.begin(), templateErrors.end());
@@ -118,11 +119,10 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
     std::vector<std::string> own;
     std::unique_ptr<SceneObject> root;
     if (std::optional<Json> j = ReadJson(file, own)) {
-        ReadContext ctx(Display(file));
+        RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, own); });
+        ReadContext ctx(Display(file), true, &scope);
         root = SceneReader(ctx).ReadObject(*j);
-        RootsScope scope(root ? std::vector<SceneObject*>{root.get()} : std::vector<SceneObject*>{},
-                         [&](std::string_view t) { return LoadTemplate(std::string(t), own); });
-        ctx.SetScope(&scope);
+        if (root) scope.SetRoots({root.get()});
         ctx.ResolveDeferred();
         own.insert(own.end(), ctx.Errors().begin(), ctx.Errors().end());
     }
@@ -133,6 +133,13 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
         return nullptr;
     }
     return (templates_[name] = std::move(root)).get();
+}
+
+const SceneObject* ContentCatalog::ReferencedTemplate(std::string_view name, std::vector<std::string>& errors) {
+    // A missing one is named by the referring field alone; a broken one brings its own errors.
+    std::error_code ec;
+    if (!fs::is_regular_file(root_ / "templates" / (std::string(name) + ".json"), ec)) return nullptr;
+    return LoadTemplate(std::string(name), errors);
 }
 
 const SceneObject* ContentCatalog::Template(std::string_view name) {
@@ -169,7 +176,13 @@ std::vector<std::string> ContentCatalog::CheckAll() {
         if (templates_.count(name) || templateErrors_.count(name)) continue;
         LoadTemplate(name, errors);
     }
-    return errors;
+    // A broken template that several scenes refer to brings its errors with each of them: keep the first.
+    std::set<std::string, std::less<>> seen;
+    std::vector<std::string> once;
+    for (std::string& e : errors) {
+        if (seen.insert(e).second) once.push_back(std::move(e));
+    }
+    return once;
 }
 
 }  // namespace platform

@@ -40,6 +40,8 @@ public:
 
 private:
     const SceneObject* LoadTemplate(const std::string& name, std::vector<std::string>& errors);
+    // A template named in a file being read: as LoadTemplate, without an error of its own when it is missing.
+    const SceneObject* ReferencedTemplate(std::string_view name, std::vector<std::string>& errors);
     std::optional<Json> ReadJson(const std::filesystem::path& file, std::vector<std::string>& errors) const;
     std::string Display(const std::filesystem::path& file) const;
 

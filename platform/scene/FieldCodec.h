@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -47,6 +48,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
             const double d = j.get<double>();
             if (std::floor(d) != d) {
                 ctx.Error("expected a whole number, got " + j.dump());
+                return;
+            }
+            // Converting a value the type cannot hold is undefined: refuse it instead.
+            if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+                d > static_cast<double>(std::numeric_limits<T>::max())) {
+                ctx.Error("the number " + j.dump() + " is out of range");
                 return;
             }
         }

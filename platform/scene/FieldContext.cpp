@@ -23,14 +23,17 @@ void ReadContext::Error(std::string_view message) {
 void ReadContext::Defer(Resolver resolver) { deferred_.push_back({objectPath_, fields_, std::move(resolver)}); }
 
 void ReadContext::ResolveDeferred() {
-    auto pending = std::move(deferred_);
-    deferred_.clear();
     const std::string objectPath = objectPath_;
     const auto fields = fields_;
-    for (Pending& p : pending) {
-        objectPath_ = p.objectPath;
-        fields_ = p.fields;
-        p.resolve(*this);
+    // A resolver may defer again (a reference inside a resolved value): run until none is left.
+    while (!deferred_.empty()) {
+        auto pending = std::move(deferred_);
+        deferred_.clear();
+        for (Pending& p : pending) {
+            objectPath_ = p.objectPath;
+            fields_ = p.fields;
+            p.resolve(*this);
+        }
     }
     objectPath_ = objectPath;
     fields_ = fields;

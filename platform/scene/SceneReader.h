@@ -31,6 +31,9 @@ public:
     RootsScope(std::vector<SceneObject*> roots, TemplateLookup templates)
         : roots_(std::move(roots)), templates_(std::move(templates)) {}
 
+    // The top objects exist only once a file is read, after the scope was set for its template references.
+    void SetRoots(std::vector<SceneObject*> roots) { roots_ = std::move(roots); }
+
     SceneObject* FindObject(std::string_view path) const override;
     const SceneObject* FindTemplate(std::string_view name) const override {
         return templates_ ? templates_(name) : nullptr;

@@ -13,7 +13,7 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, ReadContext&
     }
     out.name = j.get<std::string>();
     out.prototype = ctx.Scope() ? ctx.Scope()->FindTemplate(out.name) : nullptr;
-    if (!out.prototype) ctx.Error("reference to a missing template \"" + out.name + "\"");
+    if (!out.prototype) ctx.Error("reference to a missing or broken template \"" + out.name + "\"");
 }
 
 }  // namespace platform

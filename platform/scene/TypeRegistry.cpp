@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/services/Log.h"
+
 namespace platform {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
@@ -27,14 +29,19 @@ TypeRegistry& TypeRegistry::Instance() {
 
 const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     const TypeInfo* raw = info.get();
+    owned_.push_back(std::move(info));
     byType_[raw->type] = raw;
-    byName_[raw->name] = std::move(info);
+    // Two types under one name (the same class name in two namespaces): files keep meaning the first.
+    const auto [it, added] = byName_.emplace(raw->name, raw);
+    if (!added && it->second->type != raw->type) {
+        LogError("two component or record types are registered as \"" + raw->name + "\"; the first one keeps the name");
+    }
     return *raw;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second.get();
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
@@ -44,7 +51,7 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> all;
-    for (const auto& [name, info] : byName_) all.push_back(info.get());
+    for (const auto& [name, info] : byName_) all.push_back(info);
     return all;
 }
 

@@ -130,7 +130,9 @@ public:
 private:
     const TypeInfo& Add(std::unique_ptr<TypeInfo> info);
 
-    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    // Descriptions live as long as the registry, as references to them are handed out.
+    std::vector<std::unique_ptr<TypeInfo>> owned_;
+    std::map<std::string, const TypeInfo*, std::less<>> byName_;
     std::map<std::type_index, const TypeInfo*> byType_;
 };
 

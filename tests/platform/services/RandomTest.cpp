@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -74,12 +73,23 @@ TEST(Random, FreshGeneratorsDrawDifferentSequences) {
     EXPECT_NE(drawsA, drawsB);
 }
 
+// xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx in lower-case hex.
+bool IsVersionFourShape(const std::string& guid) {
+    if (guid.size() != 36) return false;
+    for (size_t i = 0; i < guid.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = guid[i];
+        if (dash != (c == '-')) return false;
+        if (!dash && !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return guid[14] == '4' && (guid[19] == '8' || guid[19] == '9' || guid[19] == 'a' || guid[19] == 'b');
+}
+
 TEST(NewGuid, IsAFreshVersionFourIdentifier) {
-    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
         const std::string guid = NewGuid();
-        EXPECT_TRUE(std::regex_match(guid, shape)) << guid;
+        EXPECT_TRUE(IsVersionFourShape(guid)) << guid;
         seen.insert(guid);
     }
     EXPECT_EQ(seen.size(), 100u);

@@ -1,0 +1,112 @@
+#include "app/Game.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/ContentCatalog.h"
+#include "platform/services/Clock.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/HeadlessDisplay.h"
+#include "platform/window/WindowDisplay.h"
+
+namespace posyvale {
+
+namespace {
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kMaxFrameSeconds = 0.1f;
+}  // namespace
+
+Game::Game(const Options& options, platform::ContentCatalog& content) : options_(options), content_(content) {}
+
+Game::~Game() {
+    router_.reset();
+    if (world_) world_->Shutdown();
+    if (display_) display_->FlushScreenshots();
+    platform::SetSprites(nullptr);
+}
+
+bool Game::Open() {
+    if (options_.headless) {
+        display_ = platform::OpenHeadlessDisplay(options_.width, options_.height);
+    } else {
+        platform::WindowOptions window;
+        window.width = options_.width;
+        window.height = options_.height;
+        display_ = platform::OpenWindowDisplay(window);
+    }
+    if (!display_) return false;
+    // Sprites of the program, then pictures unpacked into the data folder.
+    sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<std::filesystem::path>{
+        content_.Root() / "sprites", platform::PersistentDataPath()});
+    platform::SetSprites(sprites_.get());
+    world_ = std::make_unique<platform::World>();
+    world_->SetSceneSource(&content_);
+    router_ = std::make_unique<platform::PointerRouter>(*world_);
+    display_->SetPauseHandler([this](bool paused) { world_->SetPaused(paused); });
+    return true;
+}
+
+void Game::Frame(float dt) {
+    platform::World& world = *world_;
+    world.SetScreenSize(display_->ScreenSize());
+    platform::LayoutRootCanvases(world);
+    world.GetInput().BeginFrame();
+    router_->Dispatch(world.GetInput());
+    if (!world.Paused()) world.Update(dt);
+    world.EndFrame();
+    platform::LayoutRootCanvases(world);
+    display_->RenderFrame(world);
+}
+
+int Game::Run(const std::string& startScene) {
+    if (!options_.script.empty()) {
+        std::string error;
+        script_ = ScriptRunner::Load(options_.script, error);
+        if (!script_) {
+            platform::LogError(error);
+            return 2;
+        }
+    }
+    world_->SetScreenSize(display_->ScreenSize());
+    world_->LoadScene(startScene);
+    world_->EndFrame();
+    if (world_->ActiveSceneName() != startScene) return 2;
+
+    ScriptHost host{*world_, world_->GetInput(), platform::PersistentDataPath(),
+                    [this](const std::string& file) { display_->RequestScreenshot(file); }, kHeadlessStep};
+    int status = 0;
+    long frame = 0;
+    double last = platform::RealtimeSinceStartup();
+    while (!display_->QuitRequested() && !(options_.frames && frame >= *options_.frames)) {
+        display_->PumpEvents(world_->GetInput());
+        bool lastFrame = options_.frames && frame + 1 >= *options_.frames;
+        if (script_) {
+            const ScriptRunner::Status s = script_->Tick(host);
+            if (s == ScriptRunner::Status::Failed) {
+                platform::LogError(script_->Failure());
+                status = 3;
+                break;
+            }
+            lastFrame = lastFrame || s == ScriptRunner::Status::Done;
+        }
+        if (lastFrame && !options_.screenshot.empty()) display_->RequestScreenshot(options_.screenshot);
+
+        float dt = kHeadlessStep;
+        if (!options_.headless) {
+            const double now = platform::RealtimeSinceStartup();
+            dt = std::min(static_cast<float>(now - last), kMaxFrameSeconds);
+            last = now;
+        }
+        Frame(dt);
+        ++frame;
+        if (lastFrame) break;
+    }
+    display_->FlushScreenshots();
+    return status;
+}
+
+}  // namespace posyvale

@@ -1,0 +1,237 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+
+namespace posyvale {
+
+using Json = nlohmann::json;
+using platform::Vec2;
+
+namespace {
+
+constexpr int kScriptPointer = 0;
+
+bool ReadTarget(const Json& j, ScriptTarget& out) {
+    if (j.is_string()) {
+        out.path = j.get<std::string>();
+        return !out.path.empty();
+    }
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        out.point = {j[0].get<float>(), j[1].get<float>()};
+        return true;
+    }
+    return false;
+}
+
+std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
+    // One key names the step; only "until_scene" takes a second, "max_frames".
+    const bool until = j.is_object() && j.contains("until_scene");
+    if (!j.is_object() || j.size() != (until && j.contains("max_frames") ? 2u : 1u)) {
+        why = "a step is an object with one key";
+        return std::nullopt;
+    }
+    const std::string key = until ? "until_scene" : j.begin().key();
+    const Json& v = j[key];
+    auto number = [&](const Json& n, long& out) {
+        if (!n.is_number_integer() || n.get<long>() < 0) return false;
+        out = n.get<long>();
+        return true;
+    };
+    if (key == "wait") {
+        WaitStep s;
+        if (number(v, s.frames)) return s;
+        why = "\"wait\" takes a number of frames";
+    } else if (key == "until_scene") {
+        UntilSceneStep s;
+        if (v.is_string()) s.scene = v.get<std::string>();
+        if (j.contains("max_frames") && !number(j["max_frames"], s.maxFrames)) s.scene.clear();
+        if (!s.scene.empty()) return s;
+        why = "\"until_scene\" takes a scene name and an optional \"max_frames\"";
+    } else if (key == "tap") {
+        TapStep s;
+        if (ReadTarget(v, s.at)) return s;
+        why = "\"tap\" takes an object path or [x, y]";
+    } else if (key == "drag") {
+        DragStep s;
+        if (v.is_object() && v.contains("from") && v.contains("to") && ReadTarget(v["from"], s.from) &&
+            ReadTarget(v["to"], s.to) && (!v.contains("frames") || (number(v["frames"], s.frames) && s.frames > 0))) {
+            return s;
+        }
+        why = "\"drag\" takes {\"from\", \"to\", \"frames\"}";
+    } else if (key == "press") {
+        PressStep s;
+        const bool ok = v.is_string() ? ReadTarget(v, s.at)
+                        : v.is_object() && v.contains("at") && ReadTarget(v["at"], s.at);
+        if (ok && v.is_object() && v.contains("seconds")) s.seconds = v["seconds"].is_number() ? v["seconds"].get<double>() : -1;
+        if (ok && s.seconds >= 0) return s;
+        why = "\"press\" takes an object path or {\"at\", \"seconds\"}";
+    } else if (key == "key") {
+        KeyStep s;
+        if (v.is_string() && !v.get<std::string>().empty()) {
+            s.key = v.get<std::string>();
+            return s;
+        }
+        why = "\"key\" takes a key name";
+    } else if (key == "screenshot") {
+        if (v.is_string() && !v.get<std::string>().empty()) return ScreenshotStep{v.get<std::string>()};
+        why = "\"screenshot\" takes a file name";
+    } else if (key == "expect_scene") {
+        if (v.is_string()) return ExpectSceneStep{v.get<std::string>()};
+        why = "\"expect_scene\" takes a scene name";
+    } else if (key == "expect_file") {
+        if (v.is_string() && !v.get<std::string>().empty()) return ExpectFileStep{v.get<std::string>()};
+        why = "\"expect_file\" takes a file name in the data folder";
+    } else {
+        why = "unknown step \"" + key + "\"";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": script file is missing or unreadable";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const std::string& fileName,
+                                                std::string& error) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_array()) {
+        error = fileName + ": a script is a JSON array of steps";
+        return std::nullopt;
+    }
+    std::vector<ScriptStep> steps;
+    for (size_t i = 0; i < j.size(); ++i) {
+        std::string why;
+        auto step = ReadStep(j[i], why);
+        if (!step) {
+            error = fileName + ": step " + std::to_string(i) + ": " + why;
+            return std::nullopt;
+        }
+        steps.push_back(std::move(*step));
+    }
+    return ScriptRunner(std::move(steps));
+}
+
+bool ScriptRunner::Fail(std::string message) {
+    failure_ = "script step " + std::to_string(current_) + ": " + std::move(message);
+    return false;
+}
+
+std::optional<Vec2> ScriptRunner::Locate(const ScriptTarget& target, ScriptHost& host) {
+    if (target.path.empty()) return target.point;
+    platform::SceneObject* object = host.world.FindPath(target.path);
+    if (!object || !object->ActiveInHierarchy()) {
+        Fail("no active object \"" + target.path + "\"");
+        return std::nullopt;
+    }
+    const platform::RectTransform& t = object->Transform();
+    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
+    const platform::Canvas* canvas = platform::Canvas::RootOf(*object);
+    return canvas ? canvas->WorldToScreen(world) : world;
+}
+
+ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
+    while (current_ < steps_.size()) {
+        const bool finished = Run(steps_[current_], host);
+        if (!failure_.empty()) return Status::Failed;
+        if (!finished) {
+            ++stepFrame_;
+            return Status::Running;
+        }
+        ++current_;
+        stepFrame_ = 0;
+    }
+    return Status::Done;
+}
+
+bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
+    return std::visit(
+        [&](const auto& s) -> bool {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, WaitStep>) {
+                return stepFrame_ >= s.frames;
+            } else if constexpr (std::is_same_v<S, UntilSceneStep>) {
+                if (host.world.ActiveSceneName() == s.scene) return true;
+                if (stepFrame_ >= s.maxFrames) {
+                    return Fail("scene \"" + s.scene + "\" not reached within " + std::to_string(s.maxFrames) +
+                                " frames (now in \"" + host.world.ActiveSceneName() + "\")");
+                }
+                return false;
+            } else if constexpr (std::is_same_v<S, TapStep>) {
+                if (stepFrame_ == 0) {
+                    auto at = Locate(s.at, host);
+                    if (!at) return false;
+                    from_ = *at;
+                    host.input.PointerDown(kScriptPointer, from_);
+                    return false;
+                }
+                host.input.PointerUp(kScriptPointer, from_);
+                return true;
+            } else if constexpr (std::is_same_v<S, DragStep>) {
+                if (stepFrame_ == 0) {
+                    auto from = Locate(s.from, host);
+                    auto to = from ? Locate(s.to, host) : std::nullopt;
+                    if (!to) return false;
+                    from_ = *from;
+                    to_ = *to;
+                    host.input.PointerDown(kScriptPointer, from_);
+                    return false;
+                }
+                if (stepFrame_ <= s.frames) {
+                    const float t = static_cast<float>(stepFrame_) / static_cast<float>(s.frames);
+                    host.input.PointerMove(kScriptPointer, Vec2::Lerp(from_, to_, t));
+                    return false;
+                }
+                host.input.PointerUp(kScriptPointer, to_);
+                return true;
+            } else if constexpr (std::is_same_v<S, PressStep>) {
+                const long holdFrames = std::lround(s.seconds / host.frameSeconds);
+                if (stepFrame_ == 0) {
+                    auto at = Locate(s.at, host);
+                    if (!at) return false;
+                    from_ = *at;
+                    host.input.PointerDown(kScriptPointer, from_);
+                    return false;
+                }
+                if (stepFrame_ < holdFrames) return false;
+                host.input.PointerUp(kScriptPointer, from_);
+                return true;
+            } else if constexpr (std::is_same_v<S, KeyStep>) {
+                // Down for one frame, so "went down this frame" is seen once.
+                if (stepFrame_ == 0) {
+                    host.input.KeyDown(s.key);
+                    return false;
+                }
+                host.input.KeyUp(s.key);
+                return true;
+            } else if constexpr (std::is_same_v<S, ScreenshotStep>) {
+                host.screenshot(s.file);
+                return true;
+            } else if constexpr (std::is_same_v<S, ExpectSceneStep>) {
+                if (host.world.ActiveSceneName() == s.scene) return true;
+                return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() + "\"");
+            } else {
+                if (std::filesystem::exists(host.dataDir / s.file)) return true;
+                return Fail("expected file \"" + s.file + "\" in " + host.dataDir.string());
+            }
+        },
+        step);
+}
+
+}  // namespace posyvale

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/math/Vector.h"
+
+namespace platform {
+class World;
+class Input;
+}  // namespace platform
+
+namespace posyvale {
+
+// A place on screen: an object's path (its rect's centre) or pixels [x, y], y up.
+struct ScriptTarget {
+    std::string path;
+    platform::Vec2 point;
+};
+
+struct WaitStep { long frames = 0; };
+struct UntilSceneStep { std::string scene; long maxFrames = 600; };
+struct TapStep { ScriptTarget at; };
+struct DragStep { ScriptTarget from, to; long frames = 20; };
+struct PressStep { ScriptTarget at; double seconds = 1.0; };
+struct KeyStep { std::string key; };
+struct ScreenshotStep { std::string file; };
+struct ExpectSceneStep { std::string scene; };
+struct ExpectFileStep { std::string file; };
+
+using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep, ScreenshotStep,
+                                ExpectSceneStep, ExpectFileStep>;
+
+// What a script may touch while it runs.
+struct ScriptHost {
+    platform::World& world;
+    platform::Input& input;
+    std::filesystem::path dataDir;
+    std::function<void(const std::string& file)> screenshot;
+    float frameSeconds = 1.0f / 60.0f;
+};
+
+// Plays a test or demo script: one frame at a time, before that frame's input is handled.
+class ScriptRunner {
+public:
+    enum class Status { Running, Done, Failed };
+
+    // None with `error` set when the file is missing or a step is malformed.
+    static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<ScriptRunner> Parse(const std::string& text, const std::string& fileName,
+                                             std::string& error);
+
+    Status Tick(ScriptHost& host);
+    const std::string& Failure() const { return failure_; }
+
+private:
+    explicit ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+    // True when the step is finished and the next may start in the same frame.
+    bool Run(const ScriptStep& step, ScriptHost& host);
+    std::optional<platform::Vec2> Locate(const ScriptTarget& target, ScriptHost& host);
+    bool Fail(std::string message);
+
+    std::vector<ScriptStep> steps_;
+    size_t current_ = 0;
+    long stepFrame_ = 0;  // frames spent in the current step
+    platform::Vec2 from_, to_;
+    std::string failure_;
+};
+
+}  // namespace posyvale

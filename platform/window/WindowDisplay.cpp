@@ -1,0 +1,176 @@
+#include "platform/window/WindowDisplay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/input/Input.h"
+#include "platform/window/PointerMapping.h"
+#include "platform/services/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMousePointer = 0;
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+// SDL lets go of its desktop connections (D-Bus and the like) only when nothing of it is left running.
+void QuitVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+class WindowDisplay : public Display {
+public:
+    WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+        AttachRenderer(renderer_);
+    }
+    ~WindowDisplay() override {
+        DetachRenderer();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        QuitVideo();
+    }
+
+    Vec2 ScreenSize() const override {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+
+    void PumpEvents(Input& input) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e, input);
+    }
+
+private:
+    void Handle(const SDL_Event& e, Input& input);
+    void HandleWindow(const SDL_WindowEvent& e);
+    Vec2 FromWindow(int x, int y) const;
+    Vec2 FromTouch(float x, float y) const { return TouchToScreen({x, y}, ScreenSize()); }
+    void ToggleFullscreen();
+    void UpdatePause() { SetPaused(minimised_ || !focused_); }
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    FingerIds fingers_;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+    bool focused_ = true;
+};
+
+Vec2 WindowDisplay::FromWindow(int x, int y) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return WindowToScreen({static_cast<float>(x), static_cast<float>(y)},
+                          {static_cast<float>(w), static_cast<float>(h)}, ScreenSize());
+}
+
+void WindowDisplay::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogError(std::string("fullscreen cannot be toggled: ") + SDL_GetError());
+    }
+}
+
+void WindowDisplay::HandleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        default: return;
+    }
+    UpdatePause();
+}
+
+void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
+    switch (e.type) {
+        case SDL_QUIT: RequestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; UpdatePause(); break;
+        case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; UpdatePause(); break;
+        case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            input.PointerDown(kMousePointer, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            input.PointerMove(kMousePointer, FromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            input.PointerUp(kMousePointer, FromWindow(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            input.PointerDown(fingers_.Press(e.tfinger.fingerId), FromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (const int id = fingers_.Find(e.tfinger.fingerId); id >= 0) {
+                input.PointerMove(id, FromTouch(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (const int id = fingers_.Find(e.tfinger.fingerId); id >= 0) {
+                input.PointerUp(id, FromTouch(e.tfinger.x, e.tfinger.y));
+                fingers_.Release(e.tfinger.fingerId);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            input.KeyDown(KeyName(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP: input.KeyUp(KeyName(e.key.keysym.sym)); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
+    // One touch is one pointer: SDL must not also report it as the mouse, nor the mouse as a touch.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(std::string("no window can be opened: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        LogError(std::string("no window can be opened: ") + SDL_GetError());
+        QuitVideo();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        LogInfo(std::string("no hardware renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        LogError(std::string("the window has no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        QuitVideo();
+        return nullptr;
+    }
+    return std::make_unique<WindowDisplay>(window, renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/scene/Binding.h"
+#include "platform/scene/TemplateRef.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Graphic.h"
+
+// Component and record types the scene fixtures are written in: one field of every kind.
+namespace platform::scene_test {
+
+enum class FixtureMood { Calm = 0, Busy = 2 };
+
+struct FixtureSound {
+    std::string m_id;
+    float m_volume = 1.0f;
+    SceneObject* m_source = nullptr;
+
+    template <class T>
+    static void Describe(TypeBuilder<T>& t) {
+        t.Field("m_id", &T::m_id).Field("m_volume", &T::m_volume).Field("m_source", &T::m_source);
+    }
+};
+
+class FixtureFields : public Component {
+public:
+    int m_count = 0;
+    float m_speed = 0.5f;  // a default the file may leave alone
+    std::string m_label;
+    bool m_isOn = false;
+    FixtureMood m_mood = FixtureMood::Calm;
+    Vec2 m_offset;
+    Vec3 m_spot;
+    Color m_tint;
+    FixtureSound m_sound;
+    std::vector<FixtureSound> m_sounds;
+    std::vector<int> m_ids;
+    SceneObject* m_other = nullptr;
+    RectTransform* m_area = nullptr;
+    Image* m_image = nullptr;
+    IPointerClickHandler* m_clickable = nullptr;
+    TemplateRef m_template;
+    std::vector<Binding> m_onDone;
+
+    // Not described: creation steps count here, and clones start from zero.
+    int awakeCount = 0;
+
+    template <class T>
+    static void Describe(TypeBuilder<T>& t) {
+        t.Field("m_count", &T::m_count)
+            .Field("m_speed", &T::m_speed)
+            .Field("m_label", &T::m_label)
+            .Field("m_isOn", &T::m_isOn)
+            .Field("m_mood", &T::m_mood)
+            .Field("m_offset", &T::m_offset)
+            .Field("m_spot", &T::m_spot)
+            .Field("m_tint", &T::m_tint)
+            .Field("m_sound", &T::m_sound)
+            .Field("m_sounds", &T::m_sounds)
+            .Field("m_ids", &T::m_ids)
+            .Field("m_other", &T::m_other)
+            .Field("m_area", &T::m_area)
+            .Field("m_image", &T::m_image)
+            .Field("m_clickable", &T::m_clickable)
+            .Field("m_template", &T::m_template)
+            .Field("m_onDone", &T::m_onDone);
+    }
+
+protected:
+    void Awake() override { ++awakeCount; }
+};
+
+// The target of bindings: each call is written down as "Method:argument".
+class FixtureListener : public Component {
+public:
+    std::vector<std::string> calls;
+
+    void Ping() { calls.push_back("Ping"); }
+    void Say(const std::string& text) { calls.push_back("Say:" + text); }
+    void Point(SceneObject* object) { calls.push_back("Point:" + (object ? object->Path() : std::string("none"))); }
+    void Paint(Image* image) { calls.push_back("Paint:" + (image ? image->Object()->Path() : std::string("none"))); }
+
+    template <class T>
+    static void Describe(TypeBuilder<T>& t) {
+        t.Method("Ping", &T::Ping).Method("Say", &T::Say).Method("Point", &T::Point).Method("Paint", &T::Paint);
+    }
+};
+
+// The content folders below tests/platform/scene/fixtures.
+std::string FixtureContent(const std::string& name);
+
+}  // namespace platform::scene_test

@@ -1,0 +1,46 @@
+#include "platform/window/WindowDisplay.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/SceneBuilder.h"
+#include "support/ScratchFolder.h"
+
+namespace platform::render_test {
+namespace {
+
+// Needs an X server; CI runs it under xvfb-run.
+TEST(WindowDisplay, OpensDrawsTakesAScreenshotAndClosesCleanly) {
+    if (::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+    test::ScratchFolder temp;
+    auto display = OpenWindowDisplay({320, 240, "Posyvale test", false});
+    ASSERT_NE(display, nullptr);
+    const Vec2 size = display->ScreenSize();
+    EXPECT_GE(size.x, 320);
+    EXPECT_GE(size.y, 240);
+
+    World world;
+    Input input;
+    Image* image = Fill(AddCanvas(world, "Canvas", 0)->Object()->CreateChild("Full"), {1, 0, 0});
+    image->Transform().anchorMin = {0, 0};
+    image->Transform().anchorMax = {1, 1};
+    image->Transform().sizeDelta = {0, 0};
+    for (int frame = 0; frame < 3; ++frame) {
+        display->PumpEvents(input);
+        world.SetScreenSize(display->ScreenSize());
+        LayoutRootCanvases(world);
+        if (frame == 2) display->RequestScreenshot(temp / "window.png");
+        display->RenderFrame(world);
+    }
+    display->FlushScreenshots();
+    EXPECT_FALSE(display->QuitRequested());
+    const auto shot = LoadImageFile(temp / "window.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Width(), static_cast<int>(display->ScreenSize().x));
+    EXPECT_TRUE(Near(shot->At(shot->Width() / 2, shot->Height() / 2), {255, 0, 0, 255}));
+    display.reset();
+}
+
+}  // namespace
+}  // namespace platform::render_test

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/SpriteLibrary.h"
@@ -27,6 +29,7 @@ Game::~Game() {
     if (world_) world_->Shutdown();
     if (display_) display_->FlushScreenshots();
     platform::SetSprites(nullptr);
+    platform::SetAudio(nullptr);
 }
 
 bool Game::Open() {
@@ -39,6 +42,9 @@ bool Game::Open() {
         display_ = platform::OpenWindowDisplay(window);
     }
     if (!display_) return false;
+    // Clips are decoded for the device current when they load, so it comes first.
+    audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
+    platform::SetAudio(audio_.get());
     // Sprites of the program, then pictures unpacked into the data folder.
     sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<std::filesystem::path>{
         content_.Root() / "sprites", platform::PersistentDataPath()});
@@ -56,7 +62,10 @@ void Game::Frame(float dt) {
     platform::LayoutRootCanvases(world);
     world.GetInput().BeginFrame();
     router_->Dispatch(world.GetInput());
-    if (!world.Paused()) world.Update(dt);
+    if (!world.Paused()) {
+        audio_->Advance(dt);
+        world.Update(dt);
+    }
     world.EndFrame();
     platform::LayoutRootCanvases(world);
     display_->RenderFrame(world);

@@ -7,6 +7,7 @@
 #include "app/Script.h"
 
 namespace platform {
+class AudioDevice;
 class ContentCatalog;
 class Display;
 class PointerRouter;
@@ -32,6 +33,7 @@ private:
 
     const Options& options_;
     platform::ContentCatalog& content_;
+    std::unique_ptr<platform::AudioDevice> audio_;
     std::unique_ptr<platform::SpriteLibrary> sprites_;
     std::unique_ptr<platform::World> world_;
     std::unique_ptr<platform::Display> display_;

@@ -13,7 +13,7 @@ class World;
 // A behaviour attached to a scene object. The world calls its lifecycle steps:
 // Awake once when its object is first active in a live scene, OnEnable/OnDisable
 // as it becomes active and enabled or stops being so, Start before its first
-// Update, Update every frame, OnApplicationPause on pause and resume, and
+// Update, Update every frame, OnPause on pause and resume, and
 // OnDestroy when its object goes (explicit destroy, scene unload, program end).
 class Component {
 public:
@@ -45,7 +45,7 @@ protected:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
 
 private:

@@ -188,7 +188,7 @@ void World::Update(float dt) {
 void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent([paused](Component& c) { c.OnPause(paused); });
 }
 
 void World::QueueDestroy(SceneObject& object) {

@@ -4,12 +4,11 @@ namespace platform {
 
 DrawnText TextCache::Get(Text& label, TextKey key) {
     auto it = entries_.find(&label);
-    if (it == entries_.end() || it->second.owner.Get() != &label) {
-        it = entries_.insert_or_assign(&label, Entry{&label, {}, nullptr}).first;
-        it->second.key.style.pixelSize = -1;  // never matches: draw it below
-    }
+    // A label that died may have left its address to a new one.
+    const bool known = it != entries_.end() && it->second.owner.Get() == &label;
+    if (!known) it = entries_.insert_or_assign(&label, Entry{&label, {}, nullptr}).first;
     Entry& entry = it->second;
-    if (!(entry.key == key)) {
+    if (!known || !(entry.key == key)) {
         const RenderedText rendered = text_.Render(key.text, key.style);
         entry.texture = rendered.pixels ? CreateSdlTexture(renderer_, *rendered.pixels) : nullptr;
         entry.width = rendered.pixels ? rendered.pixels->Width() : 0;

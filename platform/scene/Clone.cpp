@@ -64,6 +64,9 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool 
     auto copy = CloneObject(original);
     SceneObject* raw = copy.get();
     World* world = parent ? parent->GetWorld() : World::Current();
+    // Held inactive until placed, so its creation steps already see where it is.
+    const bool active = raw->ActiveSelf();
+    raw->SetActive(false);
     if (parent) {
         parent->AddChild(std::move(copy));
     } else if (world) {
@@ -77,6 +80,7 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool 
         raw->Transform().SetWorldRotation(original.Transform().WorldRotation());
         raw->Transform().SetWorldPosition(original.Transform().WorldPosition());
     }
+    raw->SetActive(active);
     return raw;
 }
 

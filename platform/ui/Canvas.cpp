@@ -86,7 +86,6 @@ void LayoutRootCanvases(World& world) {
             RectTransform& t = canvas->Transform();
             t.anchorMin = t.anchorMax = {0.5f, 0.5f};
             t.pivot = {0.5f, 0.5f};
-            t.localRotation = 0.0f;
             t.sizeDelta = screen / scale;
             Vec2 centre = screen * 0.5f;
             float unit = 1.0f;
@@ -94,8 +93,11 @@ void LayoutRootCanvases(World& world) {
                 centre = canvas->camera->Transform().WorldPosition().xy();
                 unit = canvas->camera->UnitsPerPixel();
             }
-            t.localScale = {scale * unit, scale * unit, 1.0f};
-            // Root canvases may sit under a plain holder (the engine object): place them in world space.
+            // Root canvases may sit under a plain holder (the engine object): place them in world space,
+            // whatever the holder's own placement.
+            t.localScale.z = 1.0f;
+            t.SetLossyScale({scale * unit, scale * unit});
+            t.SetWorldRotation(0.0f);
             t.SetWorldPosition(Vec3(centre, t.WorldPosition().z));
         }
     }

@@ -33,7 +33,6 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> OpenHeadlessDisplay(int width, int height) {
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     sdl::SurfacePtr surface = width > 0 && height > 0 ? sdl::MakeRgbaSurface(width, height) : nullptr;
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
     if (!renderer) {

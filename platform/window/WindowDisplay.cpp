@@ -21,12 +21,6 @@ std::string KeyName(SDL_Keycode key) {
     return name;
 }
 
-// SDL lets go of its desktop connections (D-Bus and the like) only when nothing of it is left running.
-void QuitVideo() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-}
-
 class WindowDisplay : public Display {
 public:
     WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
@@ -36,7 +30,7 @@ public:
         DetachRenderer();
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
-        QuitVideo();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     Vec2 ScreenSize() const override {
@@ -156,7 +150,7 @@ std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
                                           options.width, options.height, flags);
     if (!window) {
         LogError(std::string("no window can be opened: ") + SDL_GetError());
-        QuitVideo();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -167,7 +161,7 @@ std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
     if (!renderer) {
         LogError(std::string("the window has no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
-        QuitVideo();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::make_unique<WindowDisplay>(window, renderer);

@@ -31,7 +31,7 @@ protected:
     void OnDisable() override { Record("OnDisable"); }
     void Start() override { Record("Start"); }
     void Update(float) override { Record("Update"); }
-    void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume"); }
+    void OnPause(bool paused) override { Record(paused ? "Pause" : "Resume"); }
     void OnDestroy() override { Record("OnDestroy"); }
 
 private:

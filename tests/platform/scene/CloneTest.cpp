@@ -92,6 +92,10 @@ TEST_F(CloneTest, KeepingTheWorldPlacementUnderATurnedAndScaledParent) {
     EXPECT_NEAR(c.WorldRotation(), o.WorldRotation(), 1e-3f);
     EXPECT_NEAR(c.LossyScale().x, o.LossyScale().x, 1e-5f);
     EXPECT_NEAR(c.LossyScale().y, o.LossyScale().y, 1e-5f);
+    // Its creation step already ran where the copy ends up.
+    const Vec3 seen = copy->GetComponent<FixtureFields>()->awakeWorldPosition;
+    EXPECT_NEAR(seen.x, o.WorldPosition().x, 1e-3f);
+    EXPECT_NEAR(seen.y, o.WorldPosition().y, 1e-3f);
 }
 
 TEST_F(CloneTest, TemplateCopiesAreIndependentOfEachOtherAndOfThePrototype) {

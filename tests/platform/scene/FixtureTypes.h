@@ -46,8 +46,9 @@ public:
     TemplateRef m_template;
     std::vector<Binding> m_onDone;
 
-    // Not described: creation steps count here, and clones start from zero.
+    // Not described, so clones start afresh: how often and where the creation step ran.
     int awakeCount = 0;
+    Vec3 awakeWorldPosition;
 
     template <class T>
     static void Describe(TypeBuilder<T>& t) {
@@ -71,7 +72,10 @@ public:
     }
 
 protected:
-    void Awake() override { ++awakeCount; }
+    void Awake() override {
+        ++awakeCount;
+        awakeWorldPosition = Transform().WorldPosition();
+    }
 };
 
 // The target of bindings: each call is written down as "Method:argument".

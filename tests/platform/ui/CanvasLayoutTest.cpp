@@ -49,11 +49,13 @@ TEST(CanvasScaler, MatchModesPickTheScaleFromBothScreenRatios) {
     EXPECT_FLOAT_EQ(scaler->ScaleFor({2560, 720}), 1.5f);
 }
 
-TEST(CanvasLayout, AnOverlayCanvasCoversTheScreenInPixelsEvenUnderAPlainHolder) {
+TEST(CanvasLayout, AnOverlayCanvasCoversTheScreenInPixelsEvenUnderAHolder) {
     World world;
     world.SetScreenSize({1000, 500});
     SceneObject* engine = world.CreateRoot("Engine");
     engine->Transform().anchoredPosition = {77, -33};
+    engine->Transform().localRotation = 20;
+    engine->Transform().localScale = {3, 3, 1};
     SceneObject* canvasObject = engine->CreateChild("Canvas");
     canvasObject->AddComponent<Canvas>();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -71,7 +73,8 @@ TEST(CanvasLayout, AnOverlayCanvasCoversTheScreenInPixelsEvenUnderAPlainHolder) 
     LayoutRootCanvases(world);
     const RectTransform& root = canvasObject->Transform();
     ExpectNear(root.Size(), {2000, 1000}, "canvas size in canvas units");
-    EXPECT_FLOAT_EQ(root.localScale.x, 0.5f);  // screen pixels per canvas unit
+    EXPECT_NEAR(root.LossyScale().x, 0.5f, 1e-6f);  // screen pixels per canvas unit
+    EXPECT_NEAR(root.WorldRotation(), 0, 1e-4f);
     ExpectNear(root.WorldPosition().xy(), {500, 250}, "canvas centre");
     ExpectNear(c.WorldPosition().xy(), {1000, 500}, "top-right child at the top-right pixel");
     ExpectNear(c.WorldCorners()[0], {950, 450}, "its lower-left corner, 100 units = 50 px in");

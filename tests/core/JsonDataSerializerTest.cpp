@@ -1,0 +1,148 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/services/Files.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "src/core/JsonDataSerializer.h"
+#include "src/core/PersisterFile.h"
+#include "tests/core/PersisterFixtures.h"
+#include "tests/core/TempDataFolder.h"
+
+namespace quorvane::core::test {
+namespace {
+
+std::filesystem::path Aside(const std::filesystem::path& file) {
+    std::filesystem::path bad = file;
+    bad += ".bad";
+    return bad;
+}
+
+TEST(JsonDataSerializer, WritesTheFieldsInDeclarationOrderWithoutWhiteSpace) {
+    const TempDataFolder folder;
+    const auto file = folder / "ratedata.txt";
+    JsonDataSerializer serializer;
+
+    ASSERT_TRUE(serializer.Save(FixtureRecord{}, file));
+    EXPECT_EQ(platform::ReadFileText(file), kFreshRecordText);
+
+    FixtureRecord filled;
+    filled.m_language = "fr\"\\\n \xC3\xA9";
+    filled.m_counter = -4;
+    filled.m_volume = 0.5f;
+    filled.m_stop = true;
+    filled.m_mood = FixtureMood::Sleepy;
+    filled.m_seen = {"a", "b"};
+    filled.m_inner = {0, {"x"}};
+    filled.m_pos = {1.5f, -2.0f};
+    ASSERT_TRUE(serializer.Save(filled, file));
+    // Standard escapes, UTF-8 kept as it is, no byte-order mark.
+    EXPECT_EQ(platform::ReadFileText(file),
+              "{\"m_language\":\"fr\\\"\\\\\\n \xC3\xA9\",\"m_counter\":-4,\"m_volume\":0.5,\"m_stop\":true,"
+              "\"m_mood\":2,\"m_seen\":[\"a\",\"b\"],\"m_inner\":{\"m_heart\":0,\"m_gifts\":[\"x\"]},"
+              "\"m_pos\":{\"x\":1.5,\"y\":-2.0}}");
+    EXPECT_EQ(serializer.Load<FixtureRecord>(file), filled);
+}
+
+TEST(JsonDataSerializer, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored) {
+    const TempDataFolder folder;
+    const auto file = folder / "ratedata.txt";
+    ASSERT_TRUE(platform::WriteFileAtomic(
+        file, R"({"m_counter":4,"m_addedLater":"x","m_inner":{"m_gifts":["a"],"m_extra":[1]}})"));
+    platform::ScopedLogCapture log;
+
+    const std::optional<FixtureRecord> loaded = JsonDataSerializer().Load<FixtureRecord>(file);
+
+    FixtureRecord expected;
+    expected.m_counter = 4;
+    expected.m_inner.m_gifts = {"a"};
+    EXPECT_EQ(loaded, expected);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(platform::Exists(Aside(file)));
+}
+
+TEST(JsonDataSerializer, AFileThatCannotBeReadIsMovedAsideAndReplacedByAFreshRecord) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", "not json at all"},
+        {"empty", ""},
+        {"truncated", R"({"m_language":"de","m_counter":3,"m_se)"},
+        {"a wrong type", R"({"m_language":"de","m_counter":"three"})"},
+        {"a wrong nested type", R"({"m_inner":{"m_gifts":"x"}})"},
+        {"not an object", R"([{"m_counter":3}])"},
+        {"broken UTF-8", "{\"m_language\":\"\xC3(\"}"},
+    };
+    for (const Case& c : cases) {
+        const TempDataFolder folder;
+        const auto file = PersisterPath("ratedata.txt");
+        ASSERT_TRUE(platform::WriteFileAtomic(file, c.text));
+        JsonDataSerializer serializer;
+        platform::ScopedLogCapture log;
+
+        const FixtureRecord record = LoadOrCreate<FixtureRecord>(serializer, file, "rate data doesnt exist");
+
+        EXPECT_EQ(record, FixtureRecord{}) << c.what;
+        EXPECT_EQ(platform::ReadFileText(file), kFreshRecordText) << c.what;
+        EXPECT_EQ(platform::ReadFileText(Aside(file)), c.text) << c.what;
+        int errors = 0;
+        for (const platform::LogLine& line : log.Lines()) errors += line.level == platform::LogLevel::Error;
+        EXPECT_EQ(errors, 1) << c.what;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, file.string())) << c.what;
+    }
+}
+
+// A child process saves two records in turn as fast as it can and is killed at a
+// random moment, again and again: the file must always load as one of them, whole.
+TEST(JsonDataSerializer, AWriterKilledAtAnyMomentLeavesTheLastWholeRecord) {
+    const TempDataFolder folder;
+    const auto file = folder / "ptddata.txt";
+    FixtureRecord first;
+    first.m_seen.assign(3000, std::string(40, 'a'));
+    FixtureRecord second;
+    second.m_counter = 2;
+    second.m_seen.assign(2000, std::string(40, 'b'));
+    JsonDataSerializer serializer;
+    ASSERT_TRUE(serializer.Save(first, file));
+
+    platform::Random random;
+    int secondSeen = 0;
+    for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(started[0]);
+            if (::write(started[1], "s", 1) != 1) ::_exit(1);
+            for (bool useSecond = true;; useSecond = !useSecond)
+                serializer.Save(useSecond ? second : first, file);
+        }
+        ::close(started[1]);
+        char signal = 0;
+        const bool childStarted = ::read(started[0], &signal, 1) == 1;
+        ::close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Next(0, 8000)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(childStarted);
+
+        const std::optional<FixtureRecord> loaded = serializer.Load<FixtureRecord>(file);
+        ASSERT_TRUE(loaded && (*loaded == first || *loaded == second)) << "round " << round;
+        secondSeen += *loaded == second;
+    }
+    EXPECT_FALSE(platform::Exists(Aside(file)));
+    // Otherwise no write ever finished before a kill, and the rounds proved little.
+    EXPECT_GT(secondSeen, 0);
+}
+
+}  // namespace
+}  // namespace quorvane::core::test

@@ -8,6 +8,7 @@
 #include "platform/scene/ContentCatalog.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
+#include "platform/services/Settings.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
         for (const std::string& e : errors) platform::LogError(e);
         return 2;
     }
+    // Packs come from the ones built with the program unless told otherwise, so a new user plays offline.
+    platform::SetSetting("pack_base", options.packBase.empty() ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
+                                                               : options.packBase);
     const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
     posyvale::Game game(options, content);
     if (!game.Open()) return 1;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Program-wide settings given on the command line or by the environment (the
+// pack base address, for one), read by the game by name. Main thread only.
+void SetSetting(std::string_view name, std::string value);
+// The empty string when the setting was never given.
+const std::string& GetSetting(std::string_view name);
+
+}  // namespace platform

@@ -12,7 +12,7 @@ struct Line {
     std::string text;
 };
 
-// One line in each language of the game. Korean is left out: no installed font has Hangul.
+// One line in each of the game's twelve languages.
 std::vector<Line> Lines() {
     return {
         {"English", "The quick brown fox jumps over the lazy dog"},
@@ -22,7 +22,8 @@ std::vector<Line> Lines() {
         {"Portuguese", "Não há pão: coração, ação, avô"},
         {"Italian", "Perché è così già più città"},
         {"Russian", "Мо\u0301ре, со\u0301лнце и ёжик"},
-        {"Turkish", "Işık, ğüşöç, İstanbul"},
+        {"Dutch", "Één ijsje, café en reünie"},
+        {"Swedish", "Åsnan äter gröt på ön"},
         {"Chinese", "我们一起去超市买苹果吧！"},
         {"Japanese", "スーパーでりんごを買いましょう。"},
         {"Arabic", EncodeUtf8(ShapeArabic(U"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"))},

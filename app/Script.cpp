@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -160,6 +161,19 @@ ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
     return Status::Done;
 }
 
+bool ScriptRunner::Hold(const ScriptTarget& target, long frames, ScriptHost& host) {
+    if (stepFrame_ == 0) {
+        auto at = Locate(target, host);
+        if (!at) return false;
+        from_ = *at;
+        host.input.PointerDown(kScriptPointer, from_);
+        return false;
+    }
+    if (stepFrame_ < frames) return false;
+    host.input.PointerUp(kScriptPointer, from_);
+    return true;
+}
+
 bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
     return std::visit(
         [&](const auto& s) -> bool {
@@ -174,15 +188,7 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 }
                 return false;
             } else if constexpr (std::is_same_v<S, TapStep>) {
-                if (stepFrame_ == 0) {
-                    auto at = Locate(s.at, host);
-                    if (!at) return false;
-                    from_ = *at;
-                    host.input.PointerDown(kScriptPointer, from_);
-                    return false;
-                }
-                host.input.PointerUp(kScriptPointer, from_);
-                return true;
+                return Hold(s.at, 1, host);
             } else if constexpr (std::is_same_v<S, DragStep>) {
                 if (stepFrame_ == 0) {
                     auto from = Locate(s.from, host);
@@ -201,17 +207,7 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 host.input.PointerUp(kScriptPointer, to_);
                 return true;
             } else if constexpr (std::is_same_v<S, PressStep>) {
-                const long holdFrames = std::lround(s.seconds / host.frameSeconds);
-                if (stepFrame_ == 0) {
-                    auto at = Locate(s.at, host);
-                    if (!at) return false;
-                    from_ = *at;
-                    host.input.PointerDown(kScriptPointer, from_);
-                    return false;
-                }
-                if (stepFrame_ < holdFrames) return false;
-                host.input.PointerUp(kScriptPointer, from_);
-                return true;
+                return Hold(s.at, std::max(1L, std::lround(s.seconds / host.frameSeconds)), host);
             } else if constexpr (std::is_same_v<S, KeyStep>) {
                 // Down for one frame, so "went down this frame" is seen once.
                 if (stepFrame_ == 0) {

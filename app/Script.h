@@ -61,6 +61,8 @@ private:
     explicit ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
     // True when the step is finished and the next may start in the same frame.
     bool Run(const ScriptStep& step, ScriptHost& host);
+    // Down on the target, up after `frames` frames (a tap holds one frame).
+    bool Hold(const ScriptTarget& target, long frames, ScriptHost& host);
     std::optional<platform::Vec2> Locate(const ScriptTarget& target, ScriptHost& host);
     bool Fail(std::string message);
 

@@ -1,9 +1,4 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +9,7 @@
 #include "src/core/PersisterFile.h"
 #include "tests/core/PersisterFixtures.h"
 #include "tests/core/TempDataFolder.h"
+#include "support/KilledWriter.h"
 
 namespace quorvane::core::test {
 namespace {
@@ -116,24 +112,11 @@ TEST(JsonDataSerializer, AWriterKilledAtAnyMomentLeavesTheLastWholeRecord) {
     platform::Random random;
     int secondSeen = 0;
     for (int round = 0; round < 25; ++round) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(started[0]);
-            if (::write(started[1], "s", 1) != 1) ::_exit(1);
-            for (bool useSecond = true;; useSecond = !useSecond)
-                serializer.Save(useSecond ? second : first, file);
-        }
-        ::close(started[1]);
-        char signal = 0;
-        const bool childStarted = ::read(started[0], &signal, 1) == 1;
-        ::close(started[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Next(0, 8000)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ASSERT_TRUE(childStarted);
+        ASSERT_TRUE(platform::test::RunAndKill(
+            [&] {
+                for (bool useSecond = true;; useSecond = !useSecond) serializer.Save(useSecond ? second : first, file);
+            },
+            8000, random));
 
         const std::optional<FixtureRecord> loaded = serializer.Load<FixtureRecord>(file);
         ASSERT_TRUE(loaded && (*loaded == first || *loaded == second)) << "round " << round;

@@ -1,16 +1,12 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/services/Files.h"
 #include "platform/services/Random.h"
+#include "support/KilledWriter.h"
 #include "support/ScopedEnv.h"
 
 namespace platform {
@@ -29,25 +25,11 @@ TEST(WriteFileAtomic, AProcessKilledAtAnyMomentLeavesOneWholeContent) {
     Random random;
     int secondSeen = 0;
     for (int round = 0; round < 40; ++round) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(started[0]);
-            if (::write(started[1], "s", 1) != 1) ::_exit(1);
-            for (bool useSecond = true;; useSecond = !useSecond)
-                WriteFileAtomic(file, useSecond ? second : first);
-        }
-        ::close(started[1]);
-        char signal = 0;
-        const bool childStarted = ::read(started[0], &signal, 1) == 1;
-        ::close(started[0]);
-
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Next(0, 20000)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ASSERT_TRUE(childStarted);
+        ASSERT_TRUE(test::RunAndKill(
+            [&] {
+                for (bool useSecond = true;; useSecond = !useSecond) WriteFileAtomic(file, useSecond ? second : first);
+            },
+            20000, random));
 
         const std::optional<std::string> now = ReadFileText(file);
         ASSERT_TRUE(now == first || now == second)

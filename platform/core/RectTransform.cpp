@@ -48,9 +48,9 @@ Affine RectTransform::LocalToWorld() const {
     return Parent() ? Parent()->LocalToWorld() * local : local;
 }
 
-Affine RectTransform::WorldToLocal() const {
+std::optional<Affine> RectTransform::WorldToLocal() const {
     Affine inv;
-    if (!LocalToWorld().Invert(inv)) return Affine::Scale({0, 0});
+    if (!LocalToWorld().Invert(inv)) return std::nullopt;
     return inv;
 }
 
@@ -64,7 +64,10 @@ void RectTransform::SetWorldPosition(Vec3 position) {
     float parentZ = 0.0f;
     Vec2 local = position.xy();
     if (RectTransform* p = Parent()) {
-        local = p->WorldToLocal().Apply(position.xy());
+        // Under a parent scaled to nothing every world point is the same local one: keep the place.
+        const std::optional<Affine> toLocal = p->WorldToLocal();
+        if (!toLocal) return;
+        local = toLocal->Apply(position.xy());
         parentZ = p->WorldPosition().z;
     }
     SetLocalPosition(local);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/math/Affine.h"
 #include "platform/math/Vector.h"
@@ -39,7 +40,8 @@ public:
 
     Affine LocalToParent() const;
     Affine LocalToWorld() const;
-    Affine WorldToLocal() const;
+    // None when the transform (or an ancestor) is scaled to nothing.
+    std::optional<Affine> WorldToLocal() const;
 
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);

@@ -22,7 +22,9 @@ CenteredRect RectAgainstRoot(const RectTransform& t) {
     return {center, t.Size()};
 }
 
-CenteredRect RectWorldPos(const RectTransform& t) { return {t.WorldPosition().xy(), t.Size()}; }
+CenteredRect RectWorldPos(const RectTransform& t) {
+    return {t.WorldPosition().xy(), t.Size()};
+}
 
 bool Intersects(const CenteredRect& a, const CenteredRect& b) {
     return std::fabs(a.center.x - b.center.x) <= (a.size.x + b.size.x) * 0.5f &&

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -81,12 +80,13 @@ TEST(Hierarchy, ComponentsInChildrenGoDepthFirstParentBeforeChildren) {
         bool includeInactive;
         const char* tags;
     };
-    for (const Case& k : {Case{&a, false, "a b1 b2 f e"}, Case{&a, true, "a b1 b2 c d f e"}, Case{c, false, ""},
-                          Case{c, true, "c d"}, Case{d, false, ""}, Case{d, true, "d"}}) {
+    for (const Case& k : {Case{&a, false, "a b1 b2 f e"}, Case{&a, true, "a b1 b2 c d f e"},
+                          Case{c, false, ""}, Case{c, true, "c d"}, Case{d, false, ""}, Case{d, true, "d"}}) {
         SCOPED_TRACE(k.from->Name() + (k.includeInactive ? " with inactive" : " active only"));
-        EXPECT_EQ(Tags(k.from->GetComponentsInChildren<ITagged>(k.includeInactive)), k.tags);
+        const std::string tags = k.tags;
+        EXPECT_EQ(Tags(k.from->GetComponentsInChildren<ITagged>(k.includeInactive)), tags);
         const ITagged* first = k.from->GetComponentInChildren<ITagged>(k.includeInactive);
-        EXPECT_EQ(first ? first->Tag() : "", std::string(k.tags).substr(0, std::string(k.tags).find(' ')));
+        EXPECT_EQ(first ? first->Tag() : "", tags.substr(0, tags.find(' ')));  // the first of them
     }
     EXPECT_EQ(Tags(a.GetComponentsInChildren<SpecialTagged>(true)), "b2");
 
@@ -125,10 +125,10 @@ TEST(Hierarchy, FindGoesDepthFirstOverLiveObjectsAndFindPathWalksNamesFromARoot)
         bool isPath;
         SceneObject* expected;
     };
-    for (const Case& k : {Case{"Label", false, deepLabel}, Case{"Engine", false, engine}, Case{"Nope", false, nullptr},
-                          Case{"Canvas/Label", true, label}, Case{"Canvas/Menu/Play/Label", true, deepLabel},
-                          Case{"Canvas", true, canvas}, Case{"Menu/Play", true, nullptr},
-                          Case{"Canvas/Menu/Nope", true, nullptr}}) {
+    for (const Case& k : {Case{"Label", false, deepLabel}, Case{"Engine", false, engine},
+                          Case{"Nope", false, nullptr}, Case{"Canvas/Label", true, label},
+                          Case{"Canvas/Menu/Play/Label", true, deepLabel}, Case{"Canvas", true, canvas},
+                          Case{"Menu/Play", true, nullptr}, Case{"Canvas/Menu/Nope", true, nullptr}}) {
         EXPECT_EQ(k.isPath ? world.FindPath(k.query) : world.Find(k.query), k.expected) << k.query;
     }
     deepLabel->Destroy();
@@ -174,8 +174,8 @@ TEST(Hierarchy, DontDestroyOnLoadKeepsTheWholeRootAcrossLoadsAndTheRestGoes) {
     trace.clear();
     world.LoadScene("Menu");
     world.EndFrame();
-    EXPECT_EQ(trace, (Trace{"stage:OnDisable", "stage:OnDestroy", "menu:Awake", "menu:OnEnable", "changed:Boot>Menu",
-                            "loaded:0", "menu:Start"}));
+    EXPECT_EQ(trace, (Trace{"stage:OnDisable", "stage:OnDestroy", "menu:Awake", "menu:OnEnable",
+                            "changed:Boot>Menu", "loaded:0", "menu:Start"}));
     EXPECT_FALSE(stageRef);
     EXPECT_EQ(world.FindPath("Engine/Systems"), systems);
     ASSERT_EQ(world.Roots().size(), 2u);
@@ -188,8 +188,8 @@ TEST(Hierarchy, DontDestroyOnLoadKeepsTheWholeRootAcrossLoadsAndTheRestGoes) {
     trace.clear();
     world.LoadScene("Menu");
     world.EndFrame();
-    EXPECT_EQ(trace, (Trace{"menu:OnDisable", "menu:OnDestroy", "menu:Awake", "menu:OnEnable", "changed:Menu>Menu",
-                            "loaded:0", "menu:Start"}));
+    EXPECT_EQ(trace, (Trace{"menu:OnDisable", "menu:OnDestroy", "menu:Awake", "menu:OnEnable",
+                            "changed:Menu>Menu", "loaded:0", "menu:Start"}));
     EXPECT_FALSE(oldMenuRef);
     EXPECT_EQ(world.FindPath("Engine/Systems"), systems);
 }

@@ -47,8 +47,9 @@ TEST(Lifecycle, SceneChangeRunsCreationThenLoadedThenStartAndDefersTheLoadToTheE
     world.LoadScene("First");
     EXPECT_TRUE(trace.empty());
     world.EndFrame();
-    EXPECT_EQ(trace, (Trace{"p:Awake", "p:OnEnable", "q1:Awake", "q1:OnEnable", "q2:Awake", "q2:OnEnable", "r:Awake",
-                            "r:OnEnable", "changed:>First", "loaded:0", "p:Start", "q1:Start", "q2:Start", "r:Start"}));
+    EXPECT_EQ(trace, (Trace{"p:Awake", "p:OnEnable", "q1:Awake", "q1:OnEnable", "q2:Awake", "q2:OnEnable",
+                            "r:Awake", "r:OnEnable", "changed:>First", "loaded:0", "p:Start", "q1:Start",
+                            "q2:Start", "r:Start"}));
 
     trace.clear();
     world.Update(kDt);
@@ -180,7 +181,8 @@ TEST(Lifecycle, ADestroyStepMaySpawnAndMoveObjectsWhileEverythingGoes) {
 
     trace.clear();
     world.Shutdown();
-    EXPECT_EQ(trace, (Trace{"f:OnDisable", "k:OnDisable", "f:OnDestroy", "k:OnDestroy", "s:OnDisable", "s:OnDestroy"}));
+    EXPECT_EQ(trace, (Trace{"f:OnDisable", "k:OnDisable", "f:OnDestroy", "k:OnDestroy", "s:OnDisable",
+                            "s:OnDestroy"}));
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ private:
 
 // Keeps the scene notifications in the same trace as the components' steps.
 inline void TraceSceneNotifications(World& world, Trace& trace) {
-    world.SubscribeSceneChanged(
-        [&trace](const std::string& left, const std::string& entered) { trace.push_back("changed:" + left + ">" + entered); });
+    world.SubscribeSceneChanged([&trace](const std::string& left, const std::string& entered) {
+        trace.push_back("changed:" + left + ">" + entered);
+    });
     world.SubscribeSceneLoaded([&trace](int index) { trace.push_back("loaded:" + std::to_string(index)); });
 }
 

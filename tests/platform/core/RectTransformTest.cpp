@@ -27,16 +27,26 @@ TEST(RectTransform, AnchorsPivotAndAnchoredPositionPlaceTheRectInItsParent) {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
         Vec2 size, lowerLeft, upperRight;
     };
+    // Each case: anchorMin, anchorMax, pivot, anchored position, sizeDelta;
+    //            then the expected size, lower-left and upper-right corner.
+    // clang-format off
     const Case cases[] = {
-        {"centre point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {50, 30}, {-15, 5}, {35, 35}},
-        {"bottom-left point", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 30}, {50, 30}, {-190, -80}, {-140, -50}},
-        {"top-right point", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {50, 30}, {50, 30}, {140, 50}, {190, 80}},
-        {"off-centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {40, 80}, {40, 80}, {-10, -60}, {30, 20}},
-        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {380, 160}, {-190, -80}, {190, 80}},
-        {"stretched across", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {5, 10}, {-10, 40}, {390, 40}, {-195, -10}, {195, 30}},
-        {"stretched, pivot bottom-right", {0.25f, 0}, {0.75f, 1}, {1, 0}, {0, 0}, {0, 0}, {200, 200}, {-100, -100},
-         {100, 100}},
+        {"centre point",       {.5f, .5f}, {.5f, .5f}, {.5f, .5f},   {10, 20},   {50, 30},
+                               {50, 30},   {-15, 5},    {35, 35}},
+        {"bottom-left point",  {0, 0},     {0, 0},     {0, 0},       {10, 20},   {50, 30},
+                               {50, 30},   {-190, -80}, {-140, -50}},
+        {"top-right point",    {1, 1},     {1, 1},     {1, 1},       {-10, -20}, {50, 30},
+                               {50, 30},   {140, 50},   {190, 80}},
+        {"off-centre pivot",   {.5f, .5f}, {.5f, .5f}, {.25f, .75f}, {0, 0},     {40, 80},
+                               {40, 80},   {-10, -60},  {30, 20}},
+        {"stretched, insets",  {0, 0},     {1, 1},     {.5f, .5f},   {0, 0},     {-20, -40},
+                               {380, 160}, {-190, -80}, {190, 80}},
+        {"stretched across",   {0, .5f},   {1, .5f},   {0, .5f},     {5, 10},    {-10, 40},
+                               {390, 40},  {-195, -10}, {195, 30}},
+        {"stretched, pivot 1,0", {.25f, 0}, {.75f, 1}, {1, 0},       {0, 0},     {0, 0},
+                               {200, 200}, {-100, -100}, {100, 100}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneObject* child = parent.CreateChild(c.name);
@@ -75,8 +85,8 @@ TEST(RectTransform, ParentScaleRotationAndPositionCarryIntoWorldValues) {
     c.sizeDelta = {50, 30};
     c.localScale = {0.5f, 3, 1};
 
-    // Own scale first, then the anchored position, then the parent doubles, turns (x, y) into (-y, x) and moves.
-    // Lower-left (-25, -15) -> (-12.5, -45) -> (-2.5, -25) -> (-5, -50) -> (50, -5) -> (150, 45).
+    // Own scale first, then the anchored position, then the parent doubles, turns (x, y) into (-y, x) and
+    // moves. Lower-left (-25, -15) -> (-12.5, -45) -> (-2.5, -25) -> (-5, -50) -> (50, -5) -> (150, 45).
     const std::array<Vec2, 4> corners = c.WorldCorners();
     ExpectNear(corners[0], {150, 45}, "lower-left");
     ExpectNear(corners[2], {-30, 95}, "upper-right");
@@ -134,7 +144,8 @@ TEST(RectTransform, ReparentingKeepsTheWorldPlacementOnlyWhenAsked) {
     ExpectNear(t.anchoredPosition, {10, 20}, "anchored position kept");
     EXPECT_NEAR(t.localRotation, 10, kEps);
     ExpectNear({t.localScale.x, t.localScale.y}, {1, 1}, "local scale kept");
-    ExpectNear(t.WorldPosition().xy(), h.LocalToWorld().Apply({100 + 10, 60 + 20}), "world follows the holder");
+    ExpectNear(t.WorldPosition().xy(), h.LocalToWorld().Apply({100 + 10, 60 + 20}),
+               "world follows the holder");
     EXPECT_NEAR(t.WorldRotation(), 40, kEps);
     ExpectNear(t.LossyScale(), {2, 0.5f}, "world scale follows the holder");
 }

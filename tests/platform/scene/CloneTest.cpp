@@ -128,7 +128,8 @@ TEST_F(CloneTest, TemplateCopiesAreIndependentOfEachOtherAndOfThePrototype) {
 
     // The lid's binding calls the listener of its own copy, with the copy's knob.
     first->FindChild("Lid")->GetComponent<Button>()->OnPointerClick({});
-    EXPECT_EQ(first->GetComponent<FixtureListener>()->calls, std::vector<std::string>{"Point:Canvas/Crate/Lid/Knob"});
+    EXPECT_EQ(first->GetComponent<FixtureListener>()->calls,
+              std::vector<std::string>{"Point:Canvas/Crate/Lid/Knob"});
     EXPECT_TRUE(second->GetComponent<FixtureListener>()->calls.empty());
     EXPECT_TRUE(crate->GetComponent<FixtureListener>()->calls.empty());
     // The prototype is data: never woken, never changed.

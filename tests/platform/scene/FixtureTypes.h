@@ -85,12 +85,19 @@ public:
 
     void Ping() { calls.push_back("Ping"); }
     void Say(const std::string& text) { calls.push_back("Say:" + text); }
-    void Point(SceneObject* object) { calls.push_back("Point:" + (object ? object->Path() : std::string("none"))); }
-    void Paint(Image* image) { calls.push_back("Paint:" + (image ? image->Object()->Path() : std::string("none"))); }
+    void Point(SceneObject* object) {
+        calls.push_back("Point:" + (object ? object->Path() : std::string("none")));
+    }
+    void Paint(Image* image) {
+        calls.push_back("Paint:" + (image ? image->Object()->Path() : std::string("none")));
+    }
 
     template <class T>
     static void Describe(TypeBuilder<T>& t) {
-        t.Method("Ping", &T::Ping).Method("Say", &T::Say).Method("Point", &T::Point).Method("Paint", &T::Paint);
+        t.Method("Ping", &T::Ping)
+            .Method("Say", &T::Say)
+            .Method("Point", &T::Point)
+            .Method("Paint", &T::Paint);
     }
 };
 

@@ -8,8 +8,8 @@
 #include "platform/scene/ContentCatalog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "tests/platform/scene/FixtureTypes.h"
 #include "support/ScratchFolder.h"
+#include "tests/platform/scene/FixtureTypes.h"
 
 namespace platform::scene_test {
 namespace {
@@ -130,22 +130,26 @@ TEST(SceneLoading, EachKindOfContentErrorGivesOneErrorNamingFileObjectAndField) 
          at + "FixtureFields.m_mood: expected an enumeration value (a whole number), got a string"},
         {"bad colour", R"("components": [{"type": "FixtureFields", "m_tint": "#12345"}])",
          at + "FixtureFields.m_tint: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#12345\""},
-        {"wrong type in a nested record", R"("components": [{"type": "FixtureFields", "m_sound": {"m_volume": "loud"}}])",
+        {"wrong type in a nested record",
+         R"("components": [{"type": "FixtureFields", "m_sound": {"m_volume": "loud"}}])",
          at + "FixtureFields.m_sound.m_volume: expected a number, got a string"},
-        {"wrong type in a list of records", R"("components": [{"type": "FixtureFields", "m_sounds": [{}, {"m_id": 3}]}])",
+        {"wrong type in a list of records",
+         R"("components": [{"type": "FixtureFields", "m_sounds": [{}, {"m_id": 3}]}])",
          at + "FixtureFields.m_sounds[1].m_id: expected a string, got a number"},
-        {"dangling object reference", R"("components": [{"type": "FixtureFields", "m_other": "Canvas/Ghost"}])",
+        {"dangling object reference",
+         R"("components": [{"type": "FixtureFields", "m_other": "Canvas/Ghost"}])",
          at + "FixtureFields.m_other: reference to a missing object \"Canvas/Ghost\""},
         {"dangling reference in a record",
          R"("components": [{"type": "FixtureFields", "m_sound": {"m_source": "Canvas/Ghost"}}])",
          at + "FixtureFields.m_sound.m_source: reference to a missing object \"Canvas/Ghost\""},
-        {"object lacking the component", R"("components": [{"type": "FixtureFields", "m_image": "Canvas/Other"}])",
+        {"object lacking the component",
+         R"("components": [{"type": "FixtureFields", "m_image": "Canvas/Other"}])",
          at + "FixtureFields.m_image: \"Canvas/Other\" has no Image"},
         {"missing template", R"("components": [{"type": "FixtureFields", "m_template": "NoSuchTemplate"}])",
          at + "FixtureFields.m_template: reference to a missing or broken template \"NoSuchTemplate\""},
         {"binding to a method that does not exist",
-         R"("components": [{"type": "Button", "onClick": [{"target": "Canvas/Other", "method": "FixtureListener.Nope"}]}])",
-         at + "Button.onClick[0]: \"Canvas/Other\" has no bindable method \"FixtureListener.Nope\""},
+         R"("components": [{"type": "Button", "onClick": [{"target": "Canvas/Other", "method": "Gone"}]}])",
+         at + "Button.onClick[0]: \"Canvas/Other\" has no bindable method \"Gone\""},
         {"binding without a target", R"("components": [{"type": "Button", "onClick": [{"method": "Ping"}]}])",
          at + "Button.onClick[0]: a binding needs a \"target\""},
         {"binding to an object method without the object",
@@ -178,16 +182,17 @@ TEST(SceneLoading, EachKindOfContentErrorGivesOneErrorNamingFileObjectAndField) 
 
 TEST(SceneLoading, CheckAllReportsEveryErrorOfTheContentOnce) {
     ContentCatalog catalog(FixtureContent("broken"));
-    EXPECT_THAT(catalog.CheckAll(),
-                ElementsAre("broken/scenes/Alpha.json: Shelf: components[0]: unknown component type \"Nope\"",
-                            "broken/scenes/Alpha.json: Shelf: FixtureFields.m_template: reference to a missing or "
-                            "broken template \"Bad\"",
-                            "broken/templates/Bad.json: Bad: FixtureFields.m_other: reference to a missing object "
-                            "\"Bad/Nowhere\"",
-                            "broken/scenes/Beta.json: file is missing or unreadable",
-                            StartsWith("broken/scenes/Gamma.json: not valid JSON: "),
-                            "broken/scenes/Delta.json: Root: FixtureFields.m_template: reference to a missing or "
-                            "broken template \"Bad\""));
+    EXPECT_THAT(
+        catalog.CheckAll(),
+        ElementsAre("broken/scenes/Alpha.json: Shelf: components[0]: unknown component type \"Nope\"",
+                    "broken/scenes/Alpha.json: Shelf: FixtureFields.m_template: reference to a missing or "
+                    "broken template \"Bad\"",
+                    "broken/templates/Bad.json: Bad: FixtureFields.m_other: reference to a missing object "
+                    "\"Bad/Nowhere\"",
+                    "broken/scenes/Beta.json: file is missing or unreadable",
+                    StartsWith("broken/scenes/Gamma.json: not valid JSON: "),
+                    "broken/scenes/Delta.json: Root: FixtureFields.m_template: reference to a missing or "
+                    "broken template \"Bad\""));
 }
 
 }  // namespace

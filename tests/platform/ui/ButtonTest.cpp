@@ -27,7 +27,8 @@ TEST(Button, AClickCallsItsBoundMethodsInOrderWithTheirArguments) {
 
     // No argument, a text, an object, and a component of an object.
     button->OnPointerClick({});
-    const std::vector<std::string> oneClick{"Ping", "Say:hello", "Point:Canvas/Counter", "Paint:Canvas/Shelf/Item"};
+    const std::vector<std::string> oneClick{"Ping", "Say:hello", "Point:Canvas/Counter",
+                                            "Paint:Canvas/Shelf/Item"};
     EXPECT_EQ(listener->calls, oneClick);
 
     // Not interactable, by itself or by a canvas group above: nothing is called.

@@ -23,7 +23,8 @@ TEST(CanvasScaler, MatchModesPickTheScaleFromBothScreenRatios) {
         float match;
         float scale;
     };
-    // Against 1280 x 720: a 2560 x 720 screen is twice as wide, a 640 x 1440 one half as wide and twice as tall.
+    // Against 1280 x 720: a 2560 x 720 screen is twice as wide, a 640 x 1440 one half as wide and twice as
+    // tall.
     const Case cases[] = {
         {{1280, 720}, ScreenMatchMode::Expand, 0, 1},
         {{2560, 720}, ScreenMatchMode::Expand, 0, 1},
@@ -42,7 +43,8 @@ TEST(CanvasScaler, MatchModesPickTheScaleFromBothScreenRatios) {
         scaler->screenMatchMode = c.mode;
         scaler->matchWidthOrHeight = c.match;
         EXPECT_NEAR(scaler->ScaleFor(c.screen), c.scale, 1e-4f)
-            << c.screen.x << "x" << c.screen.y << " mode " << static_cast<int>(c.mode) << " match " << c.match;
+            << c.screen.x << "x" << c.screen.y << " mode " << static_cast<int>(c.mode) << " match "
+            << c.match;
     }
     scaler->scaleMode = ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = 1.5f;

@@ -7,15 +7,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
+#include "support/VectorAsserts.h"
+
 namespace platform {
 namespace {
 
-constexpr float kEps = 1e-3f;
-
-void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-    EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-}
+using test::ExpectNear;
+constexpr float kEps = test::kLayoutTolerance;
 
 TEST(RectTransform, AnchorsPivotAndAnchoredPositionPlaceTheRectInItsParent) {
     // The parent: 400 x 200 around its centre pivot, at the origin; so its rect spans (-200,-100)..(200,100).

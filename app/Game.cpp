@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/AnimationLibrary.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
@@ -28,6 +29,7 @@ Game::~Game() {
     router_.reset();
     if (world_) world_->Shutdown();
     if (display_) display_->FlushScreenshots();
+    platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
     platform::SetAudio(nullptr);
 }
@@ -49,6 +51,9 @@ bool Game::Open() {
     sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<std::filesystem::path>{
         content_.Root() / "sprites", platform::PersistentDataPath()});
     platform::SetSprites(sprites_.get());
+    // Controllers look their sprite keys up as they are read, so after the sprites.
+    animations_ = std::make_unique<platform::AnimationLibrary>(content_.Root() / "animations");
+    platform::SetAnimations(animations_.get());
     world_ = std::make_unique<platform::World>();
     world_->SetSceneSource(&content_);
     router_ = std::make_unique<platform::PointerRouter>(*world_);

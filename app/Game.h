@@ -7,6 +7,7 @@
 #include "app/Script.h"
 
 namespace platform {
+class AnimationLibrary;
 class AudioDevice;
 class ContentCatalog;
 class Display;
@@ -35,6 +36,7 @@ private:
     platform::ContentCatalog& content_;
     std::unique_ptr<platform::AudioDevice> audio_;
     std::unique_ptr<platform::SpriteLibrary> sprites_;
+    std::unique_ptr<platform::AnimationLibrary> animations_;
     std::unique_ptr<platform::World> world_;
     std::unique_ptr<platform::Display> display_;
     std::unique_ptr<platform::PointerRouter> router_;

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/anim/AnimationLibrary.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
@@ -13,7 +14,9 @@
 namespace {
 
 int CheckContent(platform::ContentCatalog& content) {
-    const std::vector<std::string> errors = content.CheckAll();
+    std::vector<std::string> errors = content.CheckAll();
+    const std::vector<std::string> animationErrors = platform::AnimationLibrary::Check(content.Root() / "animations");
+    errors.insert(errors.end(), animationErrors.begin(), animationErrors.end());
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu content error(s)\n", errors.size());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/scene/FieldContext.h"
+
+namespace platform {
+
+// Builds a controller from the JSON of its asset file:
+//   {"default": STATE,
+//    "clips": [{"name", "length", "loop",
+//               "tracks": [{"path": "Arm/Hand", "property": "localRotation", "keys": [[time, value], ...]}],
+//               "events": [{"time", "function", "argument"}]}],
+//    "transitions": [{"from", "to", "duration"}]}
+// Every error found is added, naming `file` and the field; none is built when there is one.
+AnimatorControllerPtr ReadAnimatorController(const Json& j, std::string name, const std::string& file,
+                                             std::vector<std::string>& errors);
+
+}  // namespace platform

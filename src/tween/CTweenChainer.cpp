@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Component.h"
-#include "src/pretend/ComparisonType.h"
+#include "src/util/Strings.h"
 
 namespace quorvane::tween {
 
@@ -33,7 +33,7 @@ bool CTweenChainer::PlayExistingTween(const std::vector<std::string>& ids, OnCom
     const std::vector<ITween*> registered = m_tweens.Live();
     for (const std::string& id : ids) {
         for (ITween* tween : registered) {
-            if (pretend::IsEqual(tween->TweenId(), id) && !tween->IsPlaying()) collected.Add(*tween);
+            if (util::IsEqual(tween->TweenId(), id) && !tween->IsPlaying()) collected.Add(*tween);
         }
     }
     if (collected.Entries().empty()) return false;
@@ -65,7 +65,7 @@ bool CTweenChainer::IsTweensPlaying(const std::vector<std::string>& ids) const {
 ITween* CTweenChainer::GetExistingTween(std::string_view id) const {
     for (const TweenRef& ref : m_tweens.Entries()) {
         ITween* tween = ref.Get();
-        if (tween && pretend::IsEqual(tween->TweenId(), id)) return tween;
+        if (tween && util::IsEqual(tween->TweenId(), id)) return tween;
     }
     return nullptr;
 }
@@ -73,7 +73,7 @@ ITween* CTweenChainer::GetExistingTween(std::string_view id) const {
 std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view id) const {
     std::vector<ITween*> found;
     for (ITween* tween : m_tweens.Live()) {
-        if (pretend::IsEqual(tween->TweenId(), id)) found.push_back(tween);
+        if (util::IsEqual(tween->TweenId(), id)) found.push_back(tween);
     }
     return found;
 }

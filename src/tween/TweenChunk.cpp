@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/pretend/ComparisonType.h"
+#include "src/util/Strings.h"
 
 namespace quorvane::tween {
 
@@ -52,7 +52,7 @@ void TweenChunk::FastForward() {
 
 void TweenChunk::Stop(std::string_view id) {
     ForEachRunning([&](Entry& entry, ITween& tween) {
-        if (!pretend::IsEqual(tween.TweenId(), id)) return;
+        if (!util::IsEqual(tween.TweenId(), id)) return;
         tween.Stop();
         entry.done = true;
     });

@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     // Packs come from the ones built with the program unless told otherwise, so a new user plays offline.
     platform::SetSetting("pack_base", options.packBase.empty() ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
                                                                : options.packBase);
+    // Clips built by the content pipeline, then any shipped with the content.
+    platform::SetSetting("sounds_dir", std::string(POSY_BUILD_DIR) + "/content/sounds:" +
+                                           (content.Root() / "sounds").string());
     const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
     posyvale::Game game(options, content);
     if (!game.Open()) return 1;

@@ -1,0 +1,132 @@
+// Cost per sound request on the game's own 16-slot pool: each frame takes 1,000
+// requests of every kind (plain, delayed, repeated, unique, fading, endless music,
+// stops), then steps the slots, as the game's frame does. On the silent device and
+// on the mixer through SDL's dummy driver (44.1 kHz, 1024-frame buffers).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/core/World.h"
+#include "platform/scene/Clone.h"
+#include "platform/scene/ContentCatalog.h"
+#include "platform/services/Settings.h"
+#include "src/audio/AudioSystem.h"
+#include "src/audio/SfxManager.h"
+#include "tests/platform/audio/AudioFixture.h"
+
+namespace {
+
+using quorvane::audio::AudioSystem;
+using quorvane::audio::SfxData;
+using quorvane::audio::SfxManager;
+
+constexpr int kRequestsPerFrame = 1000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+SfxData Request(const char* name, int loops, float delay, bool fade, bool unique, bool stop) {
+    SfxData data(name);
+    data.m_loopCount = loops;
+    data.m_delay = delay;
+    data.m_isFadeOnPlay = fade;
+    data.m_shouldUnique = unique;
+    data.m_shouldStop = stop;
+    return data;
+}
+
+// One of each kind the game makes, a name without a clip included (reported once per
+// run); the stops keep slots coming free, so the pool churns.
+const std::vector<SfxData> kMix = {
+    Request("button", 0, 0.0f, false, false, false), Request("pop", 0, 0.05f, false, false, false),
+    Request("tick", 2, 0.0f, false, false, false),   Request("cling", 0, 0.0f, false, true, false),
+    Request("wrong", 0, 0.0f, true, false, false),   Request("bg_kids_menu", -1, 0.0f, false, true, false),
+    Request("button", 0, 0.0f, false, false, true),  Request("pop", 0, 0.0f, false, false, true),
+    Request("tick", 0, 0.0f, false, false, true),    Request("missing", 0, 0.0f, false, false, false),
+};
+
+// A scratch folder of short clips named as the game's.
+class ClipFolder {
+public:
+    ClipFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "posy-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        for (const char* name : {"button", "pop", "tick", "cling", "wrong"})
+            platform::audio_test::WriteWav(path_ / (std::string(name) + ".wav"), 2205, {22050, 1, 16});
+        platform::audio_test::WriteWav(path_ / "bg_kids_menu.wav", 22050 * 4, {22050, 1, 16});
+    }
+    ~ClipFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game's audio system template on a device, clips loaded for it.
+class AudioRig {
+public:
+    explicit AudioRig(platform::AudioDevice& device) : catalog_(POSY_SOURCE_DIR "/content") {
+        platform::SetAudio(&device);
+        platform::SetSetting("sounds_dir", clips_.Path().string());
+        const platform::SceneObject* prototype = catalog_.Template("systems/AudioSystem");
+        system_ = platform::Instantiate(*prototype, nullptr)->GetComponent<AudioSystem>();
+        system_->InitSystem();
+        sfx_ = system_->GetManager<SfxManager>();
+        sfx_->SetBGMName("bg_kids_menu", "bg_kids_gameplay");
+        sfx_->Volume(1.0f);
+        sfx_->BGMVolume(1.0f);
+    }
+    ~AudioRig() {
+        world_.Shutdown();
+        platform::SetAudio(nullptr);
+        platform::SetSetting("sounds_dir", "");
+    }
+
+    SfxManager& Sfx() { return *sfx_; }
+    AudioSystem& System() { return *system_; }
+
+private:
+    ClipFolder clips_;
+    platform::ContentCatalog catalog_;
+    platform::World world_;
+    AudioSystem* system_ = nullptr;
+    SfxManager* sfx_ = nullptr;
+};
+
+std::unique_ptr<platform::AudioDevice> OpenDevice(bool mixer) {
+    if (!mixer) return platform::MakeSilentAudioDevice();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return platform::OpenMixerAudioDevice();
+}
+
+void BM_ThousandRequestsPerFrame(benchmark::State& state) {
+    std::unique_ptr<platform::AudioDevice> device = OpenDevice(state.range(0) == 1);
+    if (!device) {
+        state.SkipWithError("no mixer device");
+        return;
+    }
+    AudioRig rig(*device);
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRequestsPerFrame; ++i) {
+            rig.Sfx().PlaySound(kMix[next]);
+            next = next + 1 == kMix.size() ? 0 : next + 1;
+        }
+        device->Advance(kFrame);
+        rig.System().UpdateSystem(kFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * kRequestsPerFrame);
+    state.counters["per_request"] = benchmark::Counter(
+        kRequestsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(state.range(0) == 1 ? "mixer (dummy driver)" : "silent device");
+}
+BENCHMARK(BM_ThousandRequestsPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

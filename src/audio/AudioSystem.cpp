@@ -1,0 +1,22 @@
+#include "src/audio/AudioSystem.h"
+
+#include "platform/core/SceneObject.h"
+
+namespace quorvane::audio {
+
+void AudioSystem::InitSystem() {
+    m_audioManagers = Object()->GetComponentsInChildren<IAudioManager>(true);
+    for (IAudioManager* manager : m_audioManagers) manager->InitAudioManager();
+}
+
+void AudioSystem::UpdateSystem(float dt) {
+    for (IAudioManager* manager : m_audioManagers) manager->UpdateAudio(dt);
+}
+
+void AudioSystem::OnChangeScene(int index) {
+    for (IAudioManager* manager : m_audioManagers) manager->OnChangeScene(index);
+}
+
+POSY_REGISTER_TYPE(AudioSystem)
+
+}  // namespace quorvane::audio

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/services/Scheduler.h"
+#include "src/core/ISceneController.h"
+
+namespace platform {
+class RectTransform;
+class Text;
+}  // namespace platform
+
+namespace quorvane::zipdownloader {
+class ZipDownloaderSystem;
+}
+
+namespace tumblewick::posyvale {
+
+// The first scene: asks for the "gameplay" pack, shows a bar with a percentage and a status
+// line, and goes on to "Menu" once the pack is in place. After a failed download a tap on the
+// status line tries again.
+class AssetsDownloaderController : public platform::Component, public quorvane::core::ISceneController {
+public:
+    void AwakeSceneController(quorvane::core::ISceneStarter&) override {}
+    void InitSceneController(quorvane::core::ISceneStarter& sceneStarter) override;
+    void StartSceneController(quorvane::core::ISceneStarter&) override {}
+    void UpdateSceneController(float dt) override;
+    void OnDestroyController() override {}
+    void OnApplicationPause(bool) override {}
+
+    void OnStartDownloadZip() {}
+    void OnDownloadZipSuccess();
+    void OnDownloadZipFailed();
+    void OnSameZipVersion();
+    void OnDownloadProgressing(float progress);
+    // Bound to the status line: starts the download again, only after one failed.
+    void RetryDownload();
+
+    template <class T>
+    static void Describe(platform::TypeBuilder<T>& t) {
+        t.Field("m_loadingBar", &T::m_loadingBar)
+            .Field("m_loadingText", &T::m_loadingText)
+            .Field("m_loadingStatus", &T::m_loadingStatus)
+            .Method("RetryDownload", &T::RetryDownload);
+    }
+
+private:
+    template <class... Args>
+    std::function<void(Args...)> WhileAlive(void (AssetsDownloaderController::*reaction)(Args...));
+    void StartDownload();
+    // Puts the bar's fill at x (-width: empty, 0: full) and shows the share it covers.
+    void SetProgress(float barX);
+    void ToMenu(double delay);
+
+    platform::RectTransform* m_loadingBar = nullptr;
+    platform::Text* m_loadingText = nullptr;
+    platform::Text* m_loadingStatus = nullptr;
+    quorvane::zipdownloader::ZipDownloaderSystem* m_zipDownloadSystem = nullptr;
+    float m_barWidth = 0.0f;
+    float m_targetBarX = 0.0f;
+    bool m_isAnimating = false;
+    bool m_isSameZip = false;
+    float m_animSpeedX = 0.0f;
+    bool m_hasFailed = false;
+    platform::RoutineGroup m_routines;
+};
+
+}  // namespace tumblewick::posyvale

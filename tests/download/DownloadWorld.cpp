@@ -1,0 +1,65 @@
+#include "tests/download/DownloadWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/services/Settings.h"
+
+namespace quorvane::zipdownloader::test {
+
+ScopedSetting::ScopedSetting(std::string name, std::string value)
+    : name_(std::move(name)), previous_(platform::GetSetting(name_)) {
+    platform::SetSetting(name_, std::move(value));
+}
+
+ScopedSetting::~ScopedSetting() {
+    platform::SetSetting(name_, previous_);
+}
+
+DownloaderContent::DownloaderContent(std::string_view downloaderType) {
+    using platform::test::WriteText;
+    std::filesystem::create_directories(Path() / "scenes");
+    std::filesystem::create_directories(Path() / "templates/systems");
+    WriteText(Path() / "scenes/build.json", R"({"scenes": ["Boot"], "start": "Boot"})");
+    WriteText(Path() / "scenes/Boot.json", R"({"objects": [{"name": "Engine", "components": [
+        {"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters", "systems/Downloader"]}]}]})");
+    WriteText(Path() / "templates/systems/GamePersisters.json",
+              R"({"name": "GamePersisters", "components": [{"type": "GamePersisters"}], "children": [
+        {"name": "Zip", "components": [{"type": "ZipDownloaderPersister"}]}]})");
+    WriteText(Path() / "templates/systems/Downloader.json", R"({"name": "Downloader", "components": [
+        {"type": "ZipDownloaderSystem", "m_zipData": [
+            {"m_zipName": "gameplay", "m_url": "gameplay.zip", "m_version": 2},
+            {"m_zipName": "retired", "m_url": "retired.zip", "m_version": -1}]},
+        {"type": ")" + std::string(downloaderType) + R"(", "m_folderPath": "packs"}]})");
+}
+
+DownloadWorld::DownloadWorld(const std::filesystem::path& contentRoot) : catalog_(contentRoot) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(catalog_.LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
+    world_.SetSceneSource(&catalog_);
+}
+
+void DownloadWorld::Load(std::string_view scene) {
+    world_.LoadScene(std::string(scene));
+    world_.EndFrame();
+    EXPECT_EQ(world_.ActiveSceneName(), scene);
+}
+
+void DownloadWorld::Frame() {
+    world_.Update(1.0f / 60.0f);
+    world_.EndFrame();
+}
+
+bool DownloadWorld::RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+}  // namespace quorvane::zipdownloader::test

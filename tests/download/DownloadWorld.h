@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/World.h"
+#include "platform/scene/ContentCatalog.h"
+#include "support/ScratchFolder.h"
+#include "tests/core/TempDataFolder.h"
+
+namespace quorvane::zipdownloader::test {
+
+// Sets a program setting for the scope, then puts the previous value back.
+class ScopedSetting {
+public:
+    ScopedSetting(std::string name, std::string value);
+    ~ScopedSetting();
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    std::string name_;
+    std::string previous_;
+};
+
+// Content with one scene, "Boot": an engine with the persisters and a downloader system that
+// wants "gameplay" at version 2 from "gameplay.zip" and offers "retired" at -1, its
+// downloader (of the given type) unpacking below "packs" in the data folder.
+class DownloaderContent : public platform::test::ScratchFolder {
+public:
+    explicit DownloaderContent(std::string_view downloaderType);
+};
+
+// A world playing scenes of a content folder over a fresh persistent data folder, stepped by
+// hand. Files put into Data() before Load are there when the engine starts.
+class DownloadWorld {
+public:
+    explicit DownloadWorld(const std::filesystem::path& contentRoot);
+
+    platform::World& World() { return world_; }
+    const core::test::TempDataFolder& Data() const { return data_; }
+    // As a scene change does it: at the end of a frame.
+    void Load(std::string_view scene);
+    void Frame();
+    // Frames, a millisecond of real time apart, until `done` holds or ten seconds have
+    // passed; whether it held.
+    bool RunUntil(const std::function<bool()>& done);
+
+private:
+    core::test::TempDataFolder data_;
+    platform::ContentCatalog catalog_;
+    platform::World world_;
+};
+
+}  // namespace quorvane::zipdownloader::test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/scene/TypeRegistry.h"
+#include "src/core/GamePersisters.h"
+#include "src/core/ISceneController.h"
+#include "src/pretend/IComponentController.h"
+#include "src/pretend/IGameController.h"
+#include "src/pretend/LiveRef.h"
+#include "src/pretend/PtdObject.h"
+#include "src/pretend/PtdSystem.h"
+#include "src/pretend/save/PtdPersister.h"
+
+namespace quorvane::pretend {
+
+// The scene controller of a pretend-play scene. At start it assembles every pretend
+// object below the main screen, registers them by id, initialises them, restores the
+// saveable ones and starts them; every frame it advances the component controllers and
+// the objects. It delivers events between objects, and saves on the S key and when the
+// scene is left through ToScene.
+//
+// The registry is filled once and never changes afterwards, so a delivery always walks
+// the same objects; an object whose scene object was destroyed is skipped from then on.
+class PtdGameController : public platform::Component, public core::ISceneController, public IGameController {
+public:
+    // Deeper nesting than this is taken for an event loop among reactions and cut there.
+    static constexpr int MaxDeliveryDepth = 64;
+
+    void AwakeSceneController(core::ISceneStarter&) override {}
+    void InitSceneController(core::ISceneStarter& sceneStarter) override;
+    void StartSceneController(core::ISceneStarter& sceneStarter) override;
+    void UpdateSceneController(float dt) override;
+    void OnDestroyController() override {}
+    void OnApplicationPause(bool) override {}
+
+    platform::RectTransform* MainRoot() const override { return m_objectRoot; }
+    void RetainComponent(IComponent& comp) override;
+    void OnComponentProcessed(IComponentController& processor, IComponent& comp) override;
+    void BeginComponentInteraction(PtdObject& obj) override;
+    void ProcessComponentInteraction(PtdObject& obj) override;
+    void BroadcastEvent(PtdObject& obj, const BaseSenderEv& ev) override;
+    // A second request while the first one's load is still pending is ignored.
+    void ToScene(const std::string& sceneId) override;
+    PtdObject* GetObjectById(std::string_view id) const override;
+    const std::vector<platform::SceneObject*>& GetGameParticles() const override { return m_gameParticles; }
+
+    // The scene's id for saving: its name in lower case.
+    const std::string& ScreenId() const { return m_screenId; }
+
+    template <class T>
+    static void Describe(platform::TypeBuilder<T>& t) {
+        t.Field("m_mainScreen", &T::m_mainScreen)
+            .Field("m_objectRoot", &T::m_objectRoot)
+            .Field("m_layerGroup", &T::m_layerGroup)
+            .Field("m_gameParticles", &T::m_gameParticles);
+    }
+
+    platform::SceneObject* m_mainScreen = nullptr;
+    platform::RectTransform* m_objectRoot = nullptr;
+    platform::RectTransform* m_layerGroup = nullptr;
+    std::vector<platform::SceneObject*> m_gameParticles;
+
+protected:
+    void VisitDataProviders(const std::function<bool(IDataProvider<>&)>& visit) const override;
+
+    // Found at init; none when the scene runs without the engine's systems.
+    PtdSystem* m_ptdSystem = nullptr;
+    core::GamePersisters* m_persisters = nullptr;
+    PtdPersister* m_persister = nullptr;
+
+private:
+    void CreateControllers();
+    void SetupObjects(core::ISceneStarter& sceneStarter);
+    void Register(PtdObject& obj);
+    void StartGame();
+    void Save();
+    template <class Fn>
+    void ForEachController(Fn&& fn);
+
+    std::string m_screenId;
+    // Registration order; GetObjectById looks up through m_objectIds.
+    std::vector<LiveRef<PtdObject>> m_objects;
+    std::unordered_map<std::string, LiveRef<PtdObject>> m_objectIds;
+    std::vector<LiveRef<PtdObject>> m_saveableObjects;
+    std::vector<std::unique_ptr<IComponentController>> m_controllers;
+    std::vector<LiveRef<IDataProvider<>>> m_dataProviders;
+    int m_deliveryDepth = 0;
+    bool m_isLeaving = false;
+};
+
+}  // namespace quorvane::pretend

@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/FieldContext.h"
+#include "platform/scene/JsonText.h"
 
 namespace platform {
 
@@ -21,6 +22,17 @@ class TypeBuilder;
 // clone. Every field of every described type goes through one of these.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// Appends a field's compact JSON text: straight from the value where the codec
+// can (WriteText), else through its JSON tree.
+template <class F>
+void AppendField(const F& value, std::string& out) {
+    if constexpr (requires { FieldCodec<F>::WriteText(value, out); }) {
+        FieldCodec<F>::WriteText(value, out);
+    } else {
+        detail::AppendJsonValue(FieldCodec<F>::Write(value), out);
+    }
+}
 
 namespace detail {
 const char* JsonKind(const Json& j);
@@ -34,6 +46,7 @@ struct FieldCodec<bool> {
         else ctx.Error(std::string("expected true or false, got ") + detail::JsonKind(j));
     }
     static Json Write(const bool& v) { return v; }
+    static void WriteText(const bool& v, std::string& out) { out += v ? "true" : "false"; }
     static void Copy(const bool& from, bool& to, const CloneMap&) { to = from; }
 };
 
@@ -60,6 +73,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         out = j.get<T>();
     }
     static Json Write(const T& v) { return v; }
+    static void WriteText(const T& v, std::string& out)
+        requires std::is_integral_v<T>
+    {
+        if constexpr (std::is_signed_v<T>) detail::AppendJsonInteger(v, out);
+        else detail::AppendJsonUnsigned(v, out);
+    }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
 
@@ -79,6 +98,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         if (ok) out = static_cast<T>(raw);
     }
     static Json Write(const T& v) { return static_cast<U>(v); }
+    static void WriteText(const T& v, std::string& out) {
+        if constexpr (std::is_signed_v<U>) detail::AppendJsonInteger(static_cast<U>(v), out);
+        else detail::AppendJsonUnsigned(static_cast<U>(v), out);
+    }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
 
@@ -89,6 +112,7 @@ struct FieldCodec<std::string> {
         else ctx.Error(std::string("expected a string, got ") + detail::JsonKind(j));
     }
     static Json Write(const std::string& v) { return v; }
+    static void WriteText(const std::string& v, std::string& out) { detail::AppendJsonString(v, out); }
     static void Copy(const std::string& from, std::string& to, const CloneMap&) { to = from; }
 };
 
@@ -134,6 +158,14 @@ struct FieldCodec<std::vector<T>> {
         for (const T& e : v) arr.push_back(FieldCodec<T>::Write(e));
         return arr;
     }
+    static void WriteText(const std::vector<T>& v, std::string& out) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            AppendField(v[i], out);
+        }
+        out += ']';
+    }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
         to.assign(from.size(), T{});
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<T>::Copy(from[i], to[i], map);
@@ -151,6 +183,10 @@ struct FieldCodec<std::optional<T>> {
         FieldCodec<T>::Read(j, *out, ctx);
     }
     static Json Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : Json(nullptr); }
+    static void WriteText(const std::optional<T>& v, std::string& out) {
+        if (v) AppendField(*v, out);
+        else out += "null";
+    }
     static void Copy(const std::optional<T>& from, std::optional<T>& to, const CloneMap& map) {
         if (!from) {
             to.reset();

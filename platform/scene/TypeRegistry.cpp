@@ -158,6 +158,19 @@ Json WriteRecord(const TypeInfo& info, const void* instance) {
     return j;
 }
 
+void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (const FieldInfo& f : info.fields) {
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(f.name, out);
+        out += ':';
+        f.writeText(instance, out);
+    }
+    out += '}';
+}
+
 void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map) {
     for (const FieldInfo& f : info.fields) f.copy(from, to, map);
 }

@@ -16,6 +16,7 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* instance, const Json&, ReadContext&)> read;
     std::function<Json(const void* instance)> write;
+    std::function<void(const void* instance, std::string& out)> writeText;
     std::function<void(const void* from, void* to, const CloneMap&)> copy;
 };
 
@@ -59,6 +60,7 @@ public:
             name,
             [m](void* inst, const Json& j, ReadContext& ctx) { FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx); },
             [m](const void* inst) { return FieldCodec<F>::Write(static_cast<const C*>(inst)->*m); },
+            [m](const void* inst, std::string& out) { AppendField(static_cast<const C*>(inst)->*m, out); },
             [m](const void* from, void* to, const CloneMap& map) {
                 FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
             }});
@@ -146,18 +148,24 @@ private:
 namespace detail {
 void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
 Json WriteRecord(const TypeInfo& info, const void* instance);
+// The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
+void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
 void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
 }  // namespace detail
 
 // Plain records (event data, saved records): a JSON object of their fields, in declaration order.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
-    static void Read(const Json& j, T& out, ReadContext& ctx) {
-        detail::ReadRecord(TypeRegistry::Instance().Of<T>(), &out, j, ctx);
-    }
-    static Json Write(const T& v) { return detail::WriteRecord(TypeRegistry::Instance().Of<T>(), &v); }
-    static void Copy(const T& from, T& to, const CloneMap& map) {
-        detail::CopyRecord(TypeRegistry::Instance().Of<T>(), &from, &to, map);
+    static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadRecord(Info(), &out, j, ctx); }
+    static Json Write(const T& v) { return detail::WriteRecord(Info(), &v); }
+    static void WriteText(const T& v, std::string& out) { detail::WriteRecordText(Info(), &v, out); }
+    static void Copy(const T& from, T& to, const CloneMap& map) { detail::CopyRecord(Info(), &from, &to, map); }
+
+private:
+    // Looked up once: a registry look-up compares type names, and saves walk thousands of records.
+    static const TypeInfo& Info() {
+        static const TypeInfo& info = TypeRegistry::Instance().Of<T>();
+        return info;
     }
 };
 

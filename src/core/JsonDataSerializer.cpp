@@ -30,8 +30,8 @@ std::string Summary(const std::vector<std::string>& errors) {
 
 bool JsonDataSerializer::SaveRecord(const platform::TypeInfo& type, const void* data,
                                     const std::filesystem::path& path) {
-    const std::string text = platform::detail::WriteRecord(type, data)
-                                 .dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+    std::string text;
+    platform::detail::WriteRecordText(type, data, text);
     return platform::WriteFileAtomic(path, text);
 }
 

@@ -4,9 +4,9 @@
 
 namespace quorvane::pretend {
 
-// What a component controller does before its components exist: nothing. Each of the
-// five controllers derives from this until its own behaviour is written; the file goes
-// when the last of them no longer needs it.
+// What a component controller does before its components exist: nothing. The destruction
+// and drawing controllers derive from this until their own behaviour is written; the file
+// goes when the last of them no longer needs it.
 class ComponentControllerStandIn : public IComponentController {
 public:
     void BeginInteraction(PtdObject&) override {}

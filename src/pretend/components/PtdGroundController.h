@@ -1,18 +1,37 @@
 #pragma once
 
-#include "src/pretend/components/ComponentControllerStandIn.h"
+#include "src/pretend/CComponentable.h"
+#include "src/pretend/IComponentController.h"
+#include "src/pretend/components/IGravityable.h"
+#include "src/pretend/components/IGroundable.h"
 
 namespace quorvane::pretend {
 
 class IGameController;
 
-// Supervises objects falling back to the ground. A stand-in until those components are written.
-class PtdGroundController : public ComponentControllerStandIn {
+// Lets released objects fall until they rest on a ground, then reports them processed.
+class PtdGroundController : public IComponentController {
 public:
-    explicit PtdGroundController(IGameController& gameController) : m_gameController(gameController) {}
+    explicit PtdGroundController(IGameController& gameController) : m_controller(gameController) {}
+
+    void BeginInteraction(PtdObject&) override {}
+    // The object's first gravityable starts to fall.
+    void ProcessInteraction(PtdObject& obj) override;
+    // Keeps the grounds; gravityables are found at their release.
+    void RetainComponent(IComponent& item) override;
+    // Another controller handled the object (a collision hit): its fall stops where it is.
+    void OnProcessedComponent(IComponent& comp) override;
+    void UpdateController(float dt) override;
+    void OnStartGame() override {}
+    void OnExitGame() override {}
 
 private:
-    [[maybe_unused]] IGameController& m_gameController;
+    void Fall(IGravityable& gravityable, float dt);
+    void Land(IGravityable& gravityable, float dt);
+
+    CComponentable<IGroundable> m_groundables{false};
+    CComponentable<IGravityable> m_gravityables{false};
+    IGameController& m_controller;
 };
 
 }  // namespace quorvane::pretend

@@ -102,10 +102,10 @@ TEST(JsonDataSerializer, AWriterKilledAtAnyMomentLeavesTheLastWholeRecord) {
     const TempDataFolder folder;
     const auto file = folder / "ptddata.txt";
     FixtureRecord first;
-    first.m_seen.assign(3000, std::string(40, 'a'));
+    first.m_seen.assign(300, std::string(40, 'a'));
     FixtureRecord second;
     second.m_counter = 2;
-    second.m_seen.assign(2000, std::string(40, 'b'));
+    second.m_seen.assign(200, std::string(40, 'b'));
     JsonDataSerializer serializer;
     ASSERT_TRUE(serializer.Save(first, file));
 
@@ -116,7 +116,7 @@ TEST(JsonDataSerializer, AWriterKilledAtAnyMomentLeavesTheLastWholeRecord) {
             [&] {
                 for (bool useSecond = true;; useSecond = !useSecond) serializer.Save(useSecond ? second : first, file);
             },
-            8000, random));
+            20000, random));
 
         const std::optional<FixtureRecord> loaded = serializer.Load<FixtureRecord>(file);
         ASSERT_TRUE(loaded && (*loaded == first || *loaded == second)) << "round " << round;

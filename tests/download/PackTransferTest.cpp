@@ -116,9 +116,12 @@ TEST_P(PackTransferTest, DownloadedPackReplacesThePreviousCopyAndIsRemembered) {
     const Outcome outcome = transfer_.Download(server.Base());
     transfer_.ExpectInstalled(outcome, server.Base());
     if (ReportsProgress(GetParam())) {
-        ASSERT_GE(outcome.progress.size(), 2u);
-        EXPECT_GE(outcome.progress.front(), 0.0f);
-        EXPECT_LE(outcome.progress.front(), 1.0f);
+        // A quick transfer may end before the first poll: only the final report is sure.
+        ASSERT_FALSE(outcome.progress.empty());
+        for (size_t i = 0; i + 1 < outcome.progress.size(); ++i) {
+            EXPECT_GE(outcome.progress[i], 0.0f);
+            EXPECT_LE(outcome.progress[i], 1.0f);
+        }
         EXPECT_EQ(outcome.progress.back(), 100.0f) << "the pack in place reports 100";
     } else {
         EXPECT_TRUE(outcome.progress.empty());

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays the real program headless through several scripts in a row over one data folder, as a
+# child who leaves the game and starts it again, then checks the data folder and where saved
+# goods lie. The screenshots the scripts take are kept beside the test as NAME-FILE.png.
+# usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
+#                         -- SCRIPT... [-- PROGRAM_ARGS...]
+# Paths are relative to the run's folder, whose data folder is "data". A saved position is
+# the object's "x" and "y" in the room's record of data/ptddata.txt.
+set -u
+binary=$1 name=$2
+shift 2
+files=() near=()
+while [[ $# -gt 0 && $1 != "--" ]]; do
+  case $1 in
+    --expect-file) files+=("$2"); shift 2 ;;
+    --expect-near) near+=("$2 $3 $4 $5"); shift 5 ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
+shift
+scripts=()
+while [[ $# -gt 0 && $1 != "--" ]]; do scripts+=("$1"); shift; done
+[[ $# -gt 0 ]] && shift
+artefacts=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+for script in "${scripts[@]}"; do
+  "$binary" --headless --data-dir "$work/data" --script "$script" --frames 3000 "$@" >>log.txt 2>&1
+  status=$?
+  if [[ $status -ne 0 ]]; then
+    cat log.txt >&2
+    echo "$(basename "$script"): exit status $status" >&2
+    exit 1
+  fi
+done
+for png in *.png; do
+  [[ -e $png ]] && cp "$png" "$artefacts/$name-$png"
+done
+failed=0
+for f in "${files[@]}"; do
+  [[ -s $f ]] || { echo "missing or empty: $f" >&2; failed=1; }
+done
+# The file is one line of JSON: a saved object is {"id":"NAME","kv":[{"k":"x","v":"12"},...]}.
+saved_value() {
+  grep -o "{\"id\":\"$1\",\"kv\":\[[^]]*\]" data/ptddata.txt | grep -o "{\"k\":\"$2\",\"v\":\"[^\"]*\"}" |
+    head -n1 | sed 's/.*"v":"\([^"]*\)"}/\1/'
+}
+for entry in "${near[@]}"; do
+  read -r object x y tolerance <<<"$entry"
+  sx=$(saved_value "$object" x) sy=$(saved_value "$object" y)
+  if [[ -z $sx || -z $sy ]]; then
+    echo "$object has no saved position" >&2; failed=1; continue
+  fi
+  dx=$((sx - x)) dy=$((sy - y))
+  if ((dx * dx + dy * dy > tolerance * tolerance)); then
+    echo "$object saved at ($sx, $sy), expected within $tolerance of ($x, $y)" >&2; failed=1
+  fi
+done
+[[ $failed -eq 0 ]] || cat log.txt >&2
+exit $failed

@@ -1,0 +1,164 @@
+#include "tests/pretend/components/DragStage.h"
+
+#include <filesystem>
+
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/ui/Canvas.h"
+#include "src/audio/AudioSystem.h"
+#include "src/core/QrvEngine.h"
+
+namespace quorvane::pretend::test {
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr Vec2 kScreen{800, 600};
+
+const char* const kBoot = R"({"objects": [{"name": "Engine", "components": [
+    {"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters", "systems/AudioSystem"]}]}]})";
+
+const char* const kListener = R"({"name": "Listener", "components": [{"type": "PtdObject"},
+    {"type": "FixtureReactor", "m_label": "heard", "m_listenEvs": [{"m_type": 1, "m_eventId": "",
+     "m_compareEvType": 1, "m_senderId": "", "m_compareSenderType": 1}]}]})";
+
+// The listener goes first among the main root's children, so it is registered with the scene's objects.
+std::string PlayScene(const std::string& objects) {
+    const std::string children = "[" + std::string(kListener) + ", " + objects.substr(objects.find('[') + 1);
+    return R"({"objects": [
+    {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Controller"]}]},
+    {"name": "Controller", "components": [{"type": "DragSpyController", "m_mainScreen": "Canvas/Main",
+     "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main", "m_gameParticles": []}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Main", "children": )" +
+           children + "}]}]}";
+}
+
+}  // namespace
+
+void DragSpyController::BeginComponentInteraction(PtdObject& obj) {
+    Journal().push_back("begin " + obj.ObjectId());
+    PtdGameController::BeginComponentInteraction(obj);
+}
+
+void DragSpyController::ProcessComponentInteraction(PtdObject& obj) {
+    Journal().push_back("process " + obj.ObjectId());
+    PtdGameController::ProcessComponentInteraction(obj);
+}
+
+void DragStage::Leave() {
+    router_.reset();
+    world_.reset();
+    catalog_.reset();
+    soundsDir_.reset();
+    current_.reset();
+    device_.reset();
+}
+
+void DragStage::Enter(const std::string& objects) {
+    Leave();
+    const std::filesystem::path content = content_.Path();
+    std::filesystem::remove_all(content / "scenes");
+    std::filesystem::remove_all(content / "templates");
+    std::filesystem::create_directories(content / "scenes");
+    std::filesystem::create_directories(content / "templates/systems");
+    std::filesystem::create_symlink(POSY_TEST_DIR
+                                    "/pretend/fixtures/content/templates/systems/GamePersisters.json",
+                                    content / "templates/systems/GamePersisters.json");
+    std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/systems/AudioSystem.json",
+                                    content / "templates/systems/AudioSystem.json");
+    platform::test::WriteText(content / "scenes/build.json",
+                              R"({"scenes": ["Play", "Boot"], "start": "Boot"})");
+    platform::test::WriteText(content / "scenes/Boot.json", kBoot);
+    platform::test::WriteText(content / "scenes/Play.json", PlayScene(objects));
+
+    device_ = platform::MakeSilentAudioDevice();
+    current_ = std::make_unique<platform::audio_test::ScopedAudio>(device_.get());
+    soundsDir_ = std::make_unique<audio::test::ScopedSetting>("sounds_dir", clips_.Sounds().string());
+    catalog_ = std::make_unique<platform::ContentCatalog>(content);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(catalog_->LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
+    world_ = std::make_unique<platform::World>();
+    world_->SetScreenSize(kScreen);
+    world_->SetSceneSource(catalog_.get());
+    router_ = std::make_unique<platform::PointerRouter>(*world_);
+    for (const char* scene : {"Boot", "Play"}) {
+        world_->LoadScene(scene);
+        world_->EndFrame();
+        ASSERT_EQ(world_->ActiveSceneName(), scene);
+    }
+    Frame();
+    Journal().clear();
+}
+
+void DragStage::Frame() {
+    platform::World& world = *world_;
+    platform::LayoutRootCanvases(world);
+    world.GetInput().BeginFrame();
+    router_->Dispatch(world.GetInput());
+    device_->Advance(kFrameTime);
+    world.Update(kFrameTime);
+    world.EndFrame();
+}
+
+void DragStage::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void DragStage::Down(Vec2 at) {
+    world_->GetInput().PointerDown(0, at);
+    Frame();
+}
+
+void DragStage::Move(Vec2 to) {
+    world_->GetInput().PointerMove(0, to);
+    Frame();
+}
+
+void DragStage::Up(Vec2 at) {
+    world_->GetInput().PointerUp(0, at);
+    Frame();
+}
+
+void DragStage::Stroke(const std::vector<Vec2>& points) {
+    Down(points.front());
+    for (size_t i = 1; i < points.size(); ++i) Move(points[i]);
+    Up(points.back());
+}
+
+platform::SceneObject& DragStage::Find(std::string_view name) {
+    platform::SceneObject* found = world_->Find(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
+PtdObject& DragStage::Object(std::string_view id) {
+    auto* controller = world_->Find("Controller")->GetComponent<PtdGameController>();
+    PtdObject* obj = controller->GetObjectById(id);
+    EXPECT_NE(obj, nullptr) << id;
+    return *obj;
+}
+
+Vec2 DragStage::Pos(std::string_view name) {
+    return Find(name).Transform().anchoredPosition;
+}
+
+std::string DragStage::ParentName(std::string_view name) {
+    return Find(name).Parent()->Name();
+}
+
+void DragStage::DragBy(Vec2 from, Vec2 by, bool release) {
+    Down(from);
+    // The platform's drag begins past 10 pixels, the swipe 15 pixels further; neither moves the object.
+    Move(from + Vec2{0, 20});
+    Move(from + Vec2{0, 40});
+    Move(from + Vec2{0, 40} + by);
+    if (release) Up(from + Vec2{0, 40} + by);
+}
+
+audio::SfxManager& DragStage::Sfx() {
+    auto* system = core::QrvEngine::Instance()->GetSystem<audio::AudioSystem>();
+    return *system->GetManager<audio::SfxManager>();
+}
+
+POSY_REGISTER_TYPE(DragSpyController)
+
+}  // namespace quorvane::pretend::test

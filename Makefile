@@ -43,5 +43,13 @@ bench: deps
 	cmake --build $(BUILD) -j$(JOBS)
 	for b in $(BUILD)/bench/bench_*; do "$$b"; done
 
+# The fuzz targets, built with clang under the sanitizers in a folder of their own, run one
+# after another for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF -DPOSY_WERROR=OFF
+	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run-fuzzers.sh build-fuzz
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -38,7 +38,7 @@ AnimatorControllerPtr ReadFile(const fs::path& folder, const std::string& name,
     }
     try {
         return ReadAnimatorController(Json::parse(*text), name, shown, errors);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers too big for a double
         errors.push_back(shown + ": not valid JSON: " + e.what());
         return nullptr;
     }

@@ -30,7 +30,7 @@ std::optional<Json> ContentCatalog::ReadJson(const fs::path& file, std::vector<s
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers too big for a double
         errors.push_back(Display(file) + ": not valid JSON: " + e.what());
         return std::nullopt;
     }

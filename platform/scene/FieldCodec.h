@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,6 +39,22 @@ void AppendField(const F& value, std::string& out) {
 
 namespace detail {
 const char* JsonKind(const Json& j);
+
+// Whether a JSON number can be held by T exactly as written (whole numbers for
+// integer types, within range for all).
+template <class T>
+bool NumberFits(const Json& j) {
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) return std::in_range<T>(j.get<std::uint64_t>());
+        if (j.is_number_integer()) return std::in_range<T>(j.get<std::int64_t>());
+        const double d = j.get<double>();
+        // 2^digits is the first value past max that a double holds exactly.
+        return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+               d < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    } else {
+        return std::fabs(j.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
+    }
+}
 bool ReadVec(const Json& j, float* out, int n, const char* const* keys, ReadContext& ctx, const char* what);
 }  // namespace detail
 
@@ -57,18 +76,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
             ctx.Error(std::string("expected a number, got ") + detail::JsonKind(j));
             return;
         }
-        if constexpr (std::is_integral_v<T>) {
+        // Converting a value the type cannot hold is undefined: refuse it instead.
+        if (!detail::NumberFits<T>(j)) {
             const double d = j.get<double>();
-            if (std::floor(d) != d) {
-                ctx.Error("expected a whole number, got " + j.dump());
-                return;
-            }
-            // Converting a value the type cannot hold is undefined: refuse it instead.
-            if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-                d > static_cast<double>(std::numeric_limits<T>::max())) {
-                ctx.Error("the number " + j.dump() + " is out of range");
-                return;
-            }
+            const bool fraction = std::is_integral_v<T> && j.is_number_float() && std::floor(d) != d;
+            ctx.Error(fraction ? "expected a whole number, got " + j.dump()
+                               : "the number " + j.dump() + " is out of range");
+            return;
         }
         out = j.get<T>();
     }
@@ -91,6 +105,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         bool ok = true;
         if (!j.is_number_integer()) {
             ctx.Error(std::string("expected an enumeration value (a whole number), got ") + detail::JsonKind(j));
+            ok = false;
+        } else if (!detail::NumberFits<U>(j)) {
+            ctx.Error("the enumeration value " + j.dump() + " is out of range");
             ok = false;
         } else {
             raw = j.get<U>();

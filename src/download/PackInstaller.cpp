@@ -61,26 +61,6 @@ std::string InTheWay(const fs::path& place, bool folder) {
     return place.string() + (folder ? " is there and is not a folder" : " is a folder");
 }
 
-// Files replace files of the same name; folders are merged into folders. A trial only looks
-// for what stands in the way.
-std::string MergeInto(const fs::path& from, const fs::path& to, bool trial) {
-    const bool folder = IsFolder(from);
-    if (std::string problem = InTheWay(to, folder); !problem.empty()) return problem;
-    std::error_code failure;
-    if (!folder) {
-        if (!trial) fs::rename(from, to, failure);
-        return failure ? Problem("cannot replace " + to.string(), failure) : std::string{};
-    }
-    if (!trial && !IsFolder(to) && !fs::create_directory(to, failure)) {
-        return Problem("cannot create " + to.string(), failure);
-    }
-    for (const fs::path& child : SortedChildren(from, failure)) {
-        if (std::string problem = MergeInto(child, to / child.filename(), trial); !problem.empty())
-            return problem;
-    }
-    return failure ? Problem("cannot list " + from.string(), failure) : std::string{};
-}
-
 std::string ReplaceFolder(const fs::path& replacement, const fs::path& target) {
     platform::StagingFolder staging(target);
     if (!staging.Ok()) return staging.Error();
@@ -100,30 +80,20 @@ std::string InstallPack(const platform::ZipArchive& archive, const fs::path& ext
         return unpacked.error;
 
     std::error_code failure;
-    std::vector<fs::path> loose = SortedChildren(incoming.path, failure);
+    const std::vector<fs::path> items = SortedChildren(incoming.path, failure);
     if (failure) return Problem("cannot list " + incoming.path.string(), failure);
-    const auto packItem = std::find_if(loose.begin(), loose.end(), [&](const fs::path& item) {
-        return item.filename() == packFolder && IsFolder(item);
-    });
-    const std::optional<fs::path> newCopy = packItem == loose.end() ? std::nullopt : std::optional(*packItem);
-    if (newCopy) loose.erase(packItem);
-    const fs::path target = extractPath / packFolder;
-
-    // All is looked over before anything moves. Then the loose files go first and the pack's
-    // folder last, in one step, so until then the previous copy is whole.
-    for (const bool trial : {true, false}) {
-        for (const fs::path& item : loose) {
-            if (std::string problem = MergeInto(item, extractPath / item.filename(), trial);
-                !problem.empty()) {
-                return problem;
-            }
-        }
-        if (!newCopy) continue;
-        if (std::string problem = trial ? InTheWay(target, true) : ReplaceFolder(*newCopy, target);
-            !problem.empty()) {
-            return problem;
+    // A pack lives in its own folder only: anything beside it could overwrite the child's
+    // saved files in the data folder, so such an archive is refused whole.
+    for (const fs::path& item : items) {
+        if (item.filename() != packFolder || !IsFolder(item)) {
+            return "the pack holds \"" + item.filename().string() + "\" outside its folder \"" +
+                   std::string(packFolder) + "/\"";
         }
     }
+    if (items.empty()) return "the pack has no folder \"" + std::string(packFolder) + "/\"";
+    const fs::path target = extractPath / packFolder;
+    if (std::string problem = InTheWay(target, true); !problem.empty()) return problem;
+    if (std::string problem = ReplaceFolder(items.front(), target); !problem.empty()) return problem;
     return {};
 }
 

@@ -13,8 +13,8 @@ namespace quorvane::zipdownloader {
 // Puts a downloaded pack in place below the unpack folder. The archive is unpacked whole into
 // a temporary folder beside its destination first; only then does anything move. The pack's
 // own folder (named after its file) is swapped for the new one in one step, so the previous
-// copy stays usable until then; anything the archive holds outside that folder replaces the
-// files of the same name one by one. An archive with an entry that would land outside the
+// copy stays usable until then. An archive holding anything outside that folder is refused,
+// so a pack can never overwrite the saved files beside it. An archive with an entry that would land outside the
 // unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is
 // written. The temporary folder is removed however it ends. Answers what went wrong, or
 // nothing when the pack is in place.

@@ -31,8 +31,7 @@ const char* const kDownloaders[] = {"QrvZipDownloaderWebRequest", "QrvZipDownloa
 const std::string kApple(3000, 'a');
 const std::string kPack = StoredZip({{"gameplay/", ""},
                                      {"gameplay/CREDITS.txt", "made by us"},
-                                     {"gameplay/art/apple.png", kApple},
-                                     {"readme.txt", "loose file"}});
+                                     {"gameplay/art/apple.png", kApple}});
 
 std::string SavedFile(const std::string& gameplayUrl, int gameplayVersion) {
     return R"({"m_zipVersion":[{"m_zipName":"gameplay","m_url":")" + gameplayUrl + R"(","m_version":)" +
@@ -90,7 +89,7 @@ public:
         EXPECT_EQ(outcome.failed, 0);
         EXPECT_EQ(Tree(), (std::set<std::string>{"packs", "packs/gameplay", "packs/gameplay/CREDITS.txt",
                                                  "packs/gameplay/art", "packs/gameplay/art/apple.png",
-                                                 "packs/readme.txt", "zipdownloader.txt"}))
+                                                 "zipdownloader.txt"}))
             << "the old copy is replaced whole; the archive and the temporary folders are gone";
         EXPECT_EQ(ReadText(Data() / "packs/gameplay/art/apple.png"), kApple);
         EXPECT_EQ(ReadText(ZipDownloaderPersister::GetPath()), SavedFile(base + "/gameplay.zip", 2));
@@ -166,6 +165,8 @@ const FailureCase kFailures[] = {
     {"ConnectionRefused", {}, true, true},
     {"CutInTheMiddle", {kPack, kPack.size() / 2}},
     {"NotAnArchive", {"<html>down for maintenance</html>"}},
+    // A file beside the pack's folder could overwrite the child's saves: refused.
+    {"FileBesideThePack", {StoredZip({{"gameplay/a.txt", "a"}, {"zipdownloader.txt", "{}"}})}},
     {"EntryClimbingOut", {StoredZip({{"gameplay/a.txt", "a"}, {"../escaped.txt", "out"}})}},
     {"AbsoluteEntry", {StoredZip({{"gameplay/a.txt", "a"}, {kEscapeProbe, "out"}})}},
     {"SymbolicLinkEntry",

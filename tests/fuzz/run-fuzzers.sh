@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for FUZZ_SECONDS (default 60) each, one after another.
+# Each starts from its committed seeds (tests/fuzz/corpus/NAME/) and keeps what it learns, and
+# any crashing input, under BUILD/fuzz-runs/NAME/. Prints the executions of each target and
+# fails when one of them found a crash. A kept input replays by itself:
+#   BUILD/tests/fuzz/fuzz_NAME BUILD/fuzz-runs/NAME/artifacts/crash-...
+# Usage: tests/fuzz/run-fuzzers.sh build-fuzz [NAME...]
+set -euo pipefail
+
+build=${1:?usage: run-fuzzers.sh BUILD_DIR [TARGET...]}
+shift
+seconds=${FUZZ_SECONDS:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+runs=$build/fuzz-runs
+
+# The targets write a scratch file or two for every input: on a tmpfs that costs no disk.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+
+names=("$@")
+if [[ ${#names[@]} -eq 0 ]]; then
+  for program in "$build"/tests/fuzz/fuzz_*; do
+    [[ -x $program ]] && names+=("${program##*/fuzz_}")
+  done
+fi
+[[ ${#names[@]} -gt 0 ]] || { echo "no fuzz targets in $build/tests/fuzz" >&2; exit 1; }
+
+status=0
+summary=()
+for name in "${names[@]}"; do
+  work=$runs/$name
+  mkdir -p "$work/corpus" "$work/artifacts"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$work/artifacts/")
+  [[ -f $here/dict/$name.dict ]] && options+=(-dict="$here/dict/$name.dict")
+  corpora=("$work/corpus")
+  [[ -d $here/corpus/$name ]] && corpora+=("$here/corpus/$name")
+  echo "fuzzing $name for ${seconds}s (log: $work/fuzz.log)"
+  if "$build/tests/fuzz/fuzz_$name" "${options[@]}" "${corpora[@]}" >"$work/fuzz.log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
+    status=1
+    tail -n 60 "$work/fuzz.log"
+  fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log" | tail -n 1)
+  summary+=("$(printf '%-20s %-7s %12s executions' "$name" "$result" "${executions:-?}")")
+done
+printf '%s\n' "${summary[@]}"
+exit $status

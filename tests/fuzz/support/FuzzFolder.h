@@ -1,0 +1,85 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "support/FuzzCheck.h"
+
+namespace fuzz {
+
+// The fuzzing process's own folder below the temporary folder (point TMPDIR at a tmpfs to
+// spare the disk): emptied before each input, removed when the process ends.
+class FuzzFolder {
+public:
+    static FuzzFolder& Instance() {
+        static FuzzFolder folder;
+        return folder;
+    }
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+
+    void Clear() const {
+        std::error_code error;
+        for (const auto& item : std::filesystem::directory_iterator(path_, error)) {
+            std::filesystem::remove_all(item.path(), error);
+        }
+        Require(std::filesystem::is_empty(path_, error), "the scratch folder can be emptied");
+    }
+
+    // Every file, folder and link below, '/'-separated and relative; links are not followed.
+    std::set<std::string> Tree() const {
+        std::set<std::string> tree;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(path_)) {
+            tree.insert(item.path().lexically_relative(path_).generic_string());
+        }
+        return tree;
+    }
+
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+private:
+    FuzzFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "posy-fuzz-XXXXXX").string();
+        Require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder can be created");
+        path_ = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(out.flush()), "an input can be written to the scratch folder");
+}
+
+// None when there is no regular file to read.
+inline std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace fuzz

@@ -1,0 +1,14 @@
+#include "src/ui/UIMask.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace quorvane::ui {
+
+void UIMask::Start() {
+    if (!Object()->GetComponent<platform::Mask>()) Object()->AddComponent<platform::Mask>();
+}
+
+POSY_REGISTER_TYPE(UIMask)
+
+}  // namespace quorvane::ui

@@ -13,15 +13,15 @@ namespace platform {
 namespace {
 
 std::optional<float> WavLength(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &layout, &samples, &bytes)) {
         error = SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(layout.freq) * layout.channels * (SDL_AUDIO_BITSIZE(layout.format) / 8);
     if (bytesPerSecond <= 0) {
         error = "the file declares no sample rate";
         return std::nullopt;

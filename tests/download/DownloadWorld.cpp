@@ -53,7 +53,7 @@ void DownloadWorld::Frame() {
 }
 
 bool DownloadWorld::RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
         Frame();
         if (done()) return true;

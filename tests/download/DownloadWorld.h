@@ -44,7 +44,7 @@ public:
     // As a scene change does it: at the end of a frame.
     void Load(std::string_view scene);
     void Frame();
-    // Frames, a millisecond of real time apart, until `done` holds or ten seconds have
+    // Frames, a millisecond of real time apart, until `done` holds or thirty seconds have
     // passed; whether it held.
     bool RunUntil(const std::function<bool()>& done);
 

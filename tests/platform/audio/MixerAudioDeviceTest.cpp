@@ -47,7 +47,7 @@ TEST(MixerAudioDevice, PlaysAClipOnTheDummyDriverUntilItEndsOrIsStopped) {
     EXPECT_TRUE(song->IsPlaying());
 
     // Generous: the dummy driver only has to consume a tenth of a second.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (jingle->IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

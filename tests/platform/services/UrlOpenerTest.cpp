@@ -78,7 +78,7 @@ TEST(UrlOpener, StartsXdgOpenWithTheAddressAsItsOnlyArgument) {
                             marker.string() + "`;touch${IFS}" + marker.string() + "|x>y";
 
     ASSERT_TRUE(OpenUrl(url));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

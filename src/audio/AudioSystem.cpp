@@ -1,6 +1,8 @@
 #include "src/audio/AudioSystem.h"
 
 #include "platform/core/SceneObject.h"
+#include "src/audio/SfxManager.h"
+#include "src/core/QrvEngine.h"
 
 namespace quorvane::audio {
 
@@ -15,6 +17,11 @@ void AudioSystem::UpdateSystem(float dt) {
 
 void AudioSystem::OnChangeScene(int index) {
     for (IAudioManager* manager : m_audioManagers) manager->OnChangeScene(index);
+}
+
+SfxManager* FindSfxManager(const core::QrvEngine* engine) {
+    const auto* system = engine ? engine->GetSystem<AudioSystem>() : nullptr;
+    return system ? system->GetManager<SfxManager>() : nullptr;
 }
 
 POSY_REGISTER_TYPE(AudioSystem)

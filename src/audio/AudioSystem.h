@@ -34,4 +34,8 @@ private:
     std::vector<IAudioManager*> m_audioManagers;
 };
 
+class SfxManager;
+// The engine's sound-effect manager, as components reach it; none without an engine or audio system.
+SfxManager* FindSfxManager(const core::QrvEngine* engine);
+
 }  // namespace quorvane::audio

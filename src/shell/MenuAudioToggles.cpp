@@ -14,12 +14,6 @@ namespace {
 const std::string kMenuBGM = "bg_kids_menu";
 const std::string kGameBGM = "bg_kids_gameplay";
 
-quorvane::audio::SfxManager* FindSfxManager() {
-    const quorvane::core::QrvEngine* engine = quorvane::core::QrvEngine::Instance();
-    const auto* system = engine ? engine->GetSystem<quorvane::audio::AudioSystem>() : nullptr;
-    return system ? system->GetManager<quorvane::audio::SfxManager>() : nullptr;
-}
-
 float OnOff(bool on) {
     return on ? 1.0f : 0.0f;
 }
@@ -27,7 +21,7 @@ float OnOff(bool on) {
 }  // namespace
 
 void MenuAudioToggles::Start() {
-    m_sfxManager = FindSfxManager();
+    m_sfxManager = quorvane::audio::FindSfxManager(quorvane::core::QrvEngine::Instance());
     if (!m_sfxManager) {
         platform::LogError("menu: there is no sound manager; the sound and music switches do nothing");
         return;

@@ -7,9 +7,7 @@
 namespace quorvane::ui {
 
 void ScreenNavigator::Setup(core::ISceneStarter& sceneStarter, IViewManager& viewManager) {
-    const core::QrvEngine* engine = sceneStarter.Engine();
-    const auto* audioSystem = engine ? engine->GetSystem<audio::AudioSystem>() : nullptr;
-    m_sfxManager = audioSystem ? audioSystem->GetManager<audio::SfxManager>() : nullptr;
+    m_sfxManager = audio::FindSfxManager(sceneStarter.Engine());
     m_viewManager = &viewManager;
     m_gestureHandler = std::make_unique<CGestureHandler>(*Object());
     m_gestureHandler->SetTappable();

@@ -10,9 +10,7 @@ namespace quorvane::pretend {
 
 void PtdAudioVisual::InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    const core::QrvEngine* engine = sceneStarter.Engine();
-    const auto* audioSystem = engine ? engine->GetSystem<audio::AudioSystem>() : nullptr;
-    m_sfxManager = audioSystem ? audioSystem->GetManager<audio::SfxManager>() : nullptr;
+    m_sfxManager = audio::FindSfxManager(sceneStarter.Engine());
     if (!m_onStartTweenIds.empty()) Owner()->Tweener().PlayExistingTween(m_onStartTweenIds);
 }
 

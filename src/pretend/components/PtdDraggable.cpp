@@ -15,12 +15,6 @@ namespace quorvane::pretend {
 
 namespace {
 
-audio::SfxManager* FindSfxManager(const core::ISceneStarter& sceneStarter) {
-    const core::QrvEngine* engine = sceneStarter.Engine();
-    const auto* system = engine ? engine->GetSystem<audio::AudioSystem>() : nullptr;
-    return system ? system->GetManager<audio::SfxManager>() : nullptr;
-}
-
 // A root scaled to nothing on an axis would send the object to infinity: that axis stays.
 float Unscaled(float delta, float scale) {
     return scale == 0.0f ? 0.0f : delta / scale;
@@ -31,7 +25,7 @@ float Unscaled(float delta, float scale) {
 void PtdDraggable::InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    m_sfxManager = FindSfxManager(sceneStarter);
+    m_sfxManager = audio::FindSfxManager(sceneStarter.Engine());
     PtdObject* owner = Owner();
     if (!owner) return;
     m_dragTarget = owner->RootTransform();

@@ -9,9 +9,7 @@ namespace quorvane::pretend {
 
 void PtdNavigatorScene::InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    const core::QrvEngine* engine = sceneStarter.Engine();
-    const auto* audioSystem = engine ? engine->GetSystem<audio::AudioSystem>() : nullptr;
-    m_sfxManager = audioSystem ? audioSystem->GetManager<audio::SfxManager>() : nullptr;
+    m_sfxManager = audio::FindSfxManager(sceneStarter.Engine());
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -6,18 +6,8 @@
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/scene/Clone.h"
-#include "platform/services/Settings.h"
 
 namespace quorvane::audio::test {
-
-ScopedSetting::ScopedSetting(std::string name, std::string value)
-    : name_(std::move(name)), previous_(platform::GetSetting(name_)) {
-    platform::SetSetting(name_, std::move(value));
-}
-
-ScopedSetting::~ScopedSetting() {
-    platform::SetSetting(name_, previous_);
-}
 
 ClipFolder::ClipFolder() {
     struct Clip {

@@ -11,6 +11,7 @@
 #include "src/audio/BgmManager.h"
 #include "src/audio/CSound.h"
 #include "src/audio/SfxManager.h"
+#include "support/ScopedSetting.h"
 #include "support/ScratchFolder.h"
 #include "tests/platform/audio/AudioFixture.h"
 
@@ -18,18 +19,7 @@ namespace quorvane::audio::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Sets a program setting for the scope, then puts the old value back.
-class ScopedSetting {
-public:
-    ScopedSetting(std::string name, std::string value);
-    ~ScopedSetting();
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    std::string name_;
-    std::string previous_;
-};
+using ScopedSetting = platform::test::ScopedSetting;
 
 // A scratch folder of 8 kHz WAV clips: tap 0.1 s, chime 0.5 s, song 1 s, tune 1 s.
 class ClipFolder {

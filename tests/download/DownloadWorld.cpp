@@ -5,18 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/services/Settings.h"
 
 namespace quorvane::zipdownloader::test {
-
-ScopedSetting::ScopedSetting(std::string name, std::string value)
-    : name_(std::move(name)), previous_(platform::GetSetting(name_)) {
-    platform::SetSetting(name_, std::move(value));
-}
-
-ScopedSetting::~ScopedSetting() {
-    platform::SetSetting(name_, previous_);
-}
 
 DownloaderContent::DownloaderContent(std::string_view downloaderType) {
     using platform::test::WriteText;

@@ -7,23 +7,13 @@
 
 #include "platform/core/World.h"
 #include "platform/scene/ContentCatalog.h"
+#include "support/ScopedSetting.h"
 #include "support/ScratchFolder.h"
 #include "tests/core/TempDataFolder.h"
 
 namespace quorvane::zipdownloader::test {
 
-// Sets a program setting for the scope, then puts the previous value back.
-class ScopedSetting {
-public:
-    ScopedSetting(std::string name, std::string value);
-    ~ScopedSetting();
-    ScopedSetting(const ScopedSetting&) = delete;
-    ScopedSetting& operator=(const ScopedSetting&) = delete;
-
-private:
-    std::string name_;
-    std::string previous_;
-};
+using ScopedSetting = platform::test::ScopedSetting;
 
 // Content with one scene, "Boot": an engine with the persisters and a downloader system that
 // wants "gameplay" at version 2 from "gameplay.zip" and offers "retired" at -1, its

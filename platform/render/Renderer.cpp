@@ -87,6 +87,8 @@ struct Renderer::Impl {
     float screenHeight = 0;
     PixelRect screen;
     std::optional<PixelRect> appliedClip;
+    Color background;
+    bool clearPending = false;
 
     explicit Impl(SDL_Renderer* target) : sdl(target), textures(target), labels(target, text) {}
 
@@ -101,6 +103,8 @@ struct Renderer::Impl {
     void DrawQuad(SDL_Texture* texture, const Affine& toScreen, const Rect& rect, Color tint,
                   const std::optional<PixelRect>& clip);
     void ApplyClip(const std::optional<PixelRect>& clip);
+    // Clears the screen to the background before the frame's first drawing, unless that drawing covers it all.
+    void ClearUnlessCovered(bool covered);
 };
 
 void Renderer::Impl::Draw(World& world) {
@@ -126,15 +130,14 @@ void Renderer::Impl::Draw(World& world) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
-    Color background = Color::Black();
+    background = Color::Black();
     if (!canvases.empty() && canvases.front()->renderMode == CanvasRenderMode::Camera && canvases.front()->camera) {
         background = canvases.front()->camera->background;
     }
-    appliedClip.reset();
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-    SDL_RenderClear(sdl);
+    // The clear waits for the first drawing: an opaque backdrop over the whole screen makes it needless.
+    clearPending = true;
     for (Canvas* canvas : canvases) DrawCanvas(*canvas);
+    ClearUnlessCovered(false);
     ApplyClip(std::nullopt);
 
     stats.textRenders = labels.RendersSinceReset();
@@ -236,26 +239,41 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, cons
     const ScreenQuad quad = QuadOf(toScreen, rect, screenHeight);
     if (quad.size.x <= 0 || quad.size.y <= 0) return;
     if (Intersect(BoundsOf(toScreen, rect, screenHeight), clip ? *clip : screen).Empty()) return;
+    const SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
+                        quad.size.y};
+    const bool upright = quad.angle == 0.0 && !quad.mirrored;
+    const bool plain = texture == textures.White() && upright;
+    const Uint8 alpha = Channel(tint.a);
+    ClearUnlessCovered(plain && alpha == 255 && !clip && dst.x <= 0 && dst.y <= 0 &&
+                       dst.x + dst.w >= static_cast<float>(screen.w) && dst.y + dst.h >= static_cast<float>(screen.h));
     ApplyClip(clip);
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x, quad.size.y};
-    // The software renderer clips a stretched one-pixel texture by whole source pixels and may
-    // drop it all: cut plain rectangles to the clip here, where it is exact.
-    if (clip && texture == textures.White() && quad.angle == 0.0 && !quad.mirrored) {
-        const float left = std::max(dst.x, static_cast<float>(clip->x));
-        const float top = std::max(dst.y, static_cast<float>(clip->y));
-        const float right = std::min(dst.x + dst.w, static_cast<float>(clip->x + clip->w));
-        const float bottom = std::min(dst.y + dst.h, static_cast<float>(clip->y + clip->h));
-        dst = {left, top, right - left, bottom - top};
-    }
-    if (quad.angle == 0.0 && !quad.mirrored) {
-        SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+    if (plain) {
+        // A plain rectangle is a fill: far cheaper than stretching a pixel, exact under a clip, and an
+        // opaque one needs no blending.
+        SDL_SetRenderDrawBlendMode(sdl, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b), alpha);
+        SDL_RenderFillRectF(sdl, &dst);
     } else {
-        SDL_RenderCopyExF(sdl, texture, nullptr, &dst, quad.angle, nullptr,
-                          quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        if (upright) {
+            SDL_RenderCopyF(sdl, texture, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(sdl, texture, nullptr, &dst, quad.angle, nullptr,
+                              quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
     }
     ++stats.drawCalls;
+}
+
+void Renderer::Impl::ClearUnlessCovered(bool covered) {
+    if (!clearPending) return;
+    clearPending = false;
+    if (covered) return;
+    SDL_RenderSetClipRect(sdl, nullptr);
+    appliedClip.reset();
+    SDL_SetRenderDrawColor(sdl, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderClear(sdl);
 }
 
 void Renderer::Impl::ApplyClip(const std::optional<PixelRect>& clip) {

@@ -160,5 +160,33 @@ TEST_F(RendererScene, CountsOneDrawCallPerVisibleGraphic) {
     EXPECT_EQ(display_->LastFrameStats().textureUploads, 2);
 }
 
+// The clear is skipped under an opaque backdrop over the whole screen; nothing of an earlier frame may show.
+TEST(RendererClear, NoFrameShowsWhatAnEarlierFrameLeft) {
+    test::ScratchFolder temp;
+    World world;
+    auto display = OpenHeadlessDisplay(64, 32);
+    ASSERT_NE(display, nullptr);
+    SceneObject* backdrop = Box(AddCanvas(world, "Canvas", 0)->Object(), "Backdrop", 0, 0, 64, 32);
+    Image* image = Fill(backdrop, ToColor(kRed));
+    struct Frame {
+        const char* what;
+        float x, w, alpha;
+        Rgba8 corner;
+    };
+    const Frame frames[] = {
+        {"opaque backdrop over the screen", 0, 64, 1, kRed},
+        {"backdrop narrowed", 16, 32, 1, kBlack},
+        {"opaque backdrop again", 0, 64, 1, kRed},
+        {"see-through backdrop over the screen", 0, 64, 0.5f, {128, 0, 0, 255}},
+    };
+    for (const Frame& f : frames) {
+        Place(backdrop, f.x, 0, f.w, 32);
+        image->color.a = f.alpha;
+        const auto shot = Shoot(*display, world, temp / "frame.png");
+        ASSERT_NE(shot, nullptr);
+        EXPECT_TRUE(Near(PixelUp(*shot, 2, 2), f.corner)) << f.what;
+    }
+}
+
 }  // namespace
 }  // namespace platform::render_test

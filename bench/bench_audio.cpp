@@ -2,11 +2,20 @@
 // requests of every kind (plain, delayed, repeated, unique, fading, endless music,
 // stops), then steps the slots, as the game's frame does. On the silent device and
 // on the mixer through SDL's dummy driver (44.1 kHz, 1024-frame buffers).
+// Also the latency of one sound: from the request, through the frame's step of the
+// slots, to the mixer's first pass over the sound's samples.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,5 +137,60 @@ void BM_ThousandRequestsPerFrame(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "mixer (dummy driver)" : "silent device");
 }
 BENCHMARK(BM_ThousandRequestsPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+// Set by the mixer's thread the first time it mixes a watched channel.
+std::atomic<Clock::rep> firstMix{0};
+
+void NoteFirstMix(int /*channel*/, void* /*stream*/, int /*length*/, void* /*data*/) {
+    Clock::rep none = 0;
+    firstMix.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+}
+
+void BM_RequestToFirstMix(benchmark::State& state) {
+    std::unique_ptr<platform::AudioDevice> device = OpenDevice(true);
+    if (!device) {
+        state.SkipWithError("no mixer device");
+        return;
+    }
+    AudioRig rig(*device);
+    const SfxData button = Request("button", 0, 0.0f, false, false, false);
+    std::vector<double> latencies;
+    // Requests come at any moment of the mixer's period, not just after one of its passes.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pauseMicroseconds(0, 30000);
+    for (auto _ : state) {
+        rig.Sfx().StopAllAudio();
+        firstMix = 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
+        // The mixer waits while the sound starts and its channel gets the watch, so its first pass is not missed.
+        SDL_LockAudio();
+        const Clock::time_point requested = Clock::now();
+        rig.Sfx().PlaySound(button);
+        rig.System().UpdateSystem(kFrame);
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Playing(channel)) Mix_RegisterEffect(channel, NoteFirstMix, nullptr, nullptr);
+        }
+        SDL_UnlockAudio();
+        while (firstMix == 0 && Clock::now() - requested < std::chrono::seconds(1)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (firstMix == 0) {
+            state.SkipWithError("the mixer never reached the sound");
+            return;
+        }
+        const double seconds =
+            std::chrono::duration<double>(Clock::time_point(Clock::duration(firstMix.load())) - requested).count();
+        state.SetIterationTime(seconds);
+        latencies.push_back(seconds * 1000.0);
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["p95_ms"] = latencies[latencies.size() * 95 / 100];
+    state.counters["max_ms"] = latencies.back();
+    state.SetLabel("mixer (dummy driver), 1024-frame buffers at 44.1 kHz");
+}
+BENCHMARK(BM_RequestToFirstMix)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

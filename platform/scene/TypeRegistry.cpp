@@ -73,24 +73,28 @@ const char* JsonKind(const Json& j) {
 
 bool ReadVec(const Json& j, float* out, int n, const char* const* keys, ReadContext& ctx, const char* what) {
     float values[4] = {};
+    // A number past the float range would turn into infinity, which no file can hold.
+    const auto component = [&](const Json& c, float& into) {
+        if (!c.is_number()) {
+            ctx.Error(std::string("expected ") + what + " of numbers");
+            return false;
+        }
+        if (!NumberFits<float>(c)) {
+            ctx.Error("the number " + c.dump() + " is out of range");
+            return false;
+        }
+        into = c.get<float>();
+        return true;
+    };
     if (j.is_array() && static_cast<int>(j.size()) == n) {
         for (int i = 0; i < n; ++i) {
-            if (!j[static_cast<size_t>(i)].is_number()) {
-                ctx.Error(std::string("expected ") + what + " of numbers");
-                return false;
-            }
-            values[i] = j[static_cast<size_t>(i)].get<float>();
+            if (!component(j[static_cast<size_t>(i)], values[i])) return false;
         }
     } else if (j.is_object()) {
         for (int i = 0; i < n; ++i) {
             values[i] = out[i];
             auto it = j.find(keys[i]);
-            if (it == j.end()) continue;
-            if (!it->is_number()) {
-                ctx.Error(std::string("expected ") + what + " of numbers");
-                return false;
-            }
-            values[i] = it->get<float>();
+            if (it != j.end() && !component(*it, values[i])) return false;
         }
     } else {
         ctx.Error(std::string("expected ") + what + ", got " + JsonKind(j));

@@ -74,9 +74,9 @@ std::string ReplaceFolder(const fs::path& replacement, const fs::path& target) {
 }  // namespace
 
 std::string InstallPack(const platform::ZipArchive& archive, const fs::path& extractPath,
-                        std::string_view packFolder) {
+                        std::string_view packFolder, const platform::ZipLimits& limits) {
     const IncomingFolder incoming(extractPath / ("." + std::string(packFolder) + ".incoming"));
-    if (const platform::ZipResult unpacked = archive.ExtractAll(incoming.path); !unpacked.ok)
+    if (const platform::ZipResult unpacked = archive.ExtractAll(incoming.path, limits); !unpacked.ok)
         return unpacked.error;
 
     std::error_code failure;

@@ -6,6 +6,7 @@
 
 namespace platform {
 class ZipArchive;
+struct ZipLimits;
 }
 
 namespace quorvane::zipdownloader {
@@ -17,8 +18,8 @@ namespace quorvane::zipdownloader {
 // so a pack can never overwrite the saved files beside it. An archive with an entry that would land outside the
 // unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is
 // written. The temporary folder is removed however it ends. Answers what went wrong, or
-// nothing when the pack is in place.
+// nothing when the pack is in place. Unpacking stops, and fails, at the limits.
 std::string InstallPack(const platform::ZipArchive& archive, const std::filesystem::path& extractPath,
-                        std::string_view packFolder);
+                        std::string_view packFolder, const platform::ZipLimits& limits);
 
 }  // namespace quorvane::zipdownloader

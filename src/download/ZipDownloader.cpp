@@ -1,5 +1,6 @@
 #include "src/download/ZipDownloader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -41,7 +42,9 @@ void ZipDownloader::After(double seconds, platform::Scheduler::Routine routine) 
 }
 
 std::string ZipDownloader::Install(const platform::ZipArchive& archive) const {
-    return InstallPack(archive, m_extractPath, PackFolderName(m_zipName));
+    platform::ZipLimits limits;
+    limits.maxTotalBytes = static_cast<std::uint64_t>(std::max(m_maxUnpackMegabytes, 0)) << 20;
+    return InstallPack(archive, m_extractPath, PackFolderName(m_zipName), limits);
 }
 
 std::string ZipDownloader::OnExtract(const std::filesystem::path& zipPath) const {

@@ -29,7 +29,7 @@ public:
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
-        t.Field("m_folderPath", &T::m_folderPath);
+        t.Field("m_folderPath", &T::m_folderPath).Field("m_maxUnpackMegabytes", &T::m_maxUnpackMegabytes);
     }
 
 protected:
@@ -60,6 +60,8 @@ protected:
 
 private:
     std::string m_folderPath;  // below the persistent data folder
+    // An unpack that inflates past this stops and fails: a small archive may claim or hold gigabytes.
+    int m_maxUnpackMegabytes = 512;
     std::string m_zipName;
     std::string m_zipUrl;
     ZipData m_zipData;

@@ -8,7 +8,7 @@
 
 namespace quorvane::zipdownloader::test {
 
-DownloaderContent::DownloaderContent(std::string_view downloaderType) {
+DownloaderContent::DownloaderContent(std::string_view downloaderType, std::string_view downloaderFields) {
     using platform::test::WriteText;
     std::filesystem::create_directories(Path() / "scenes");
     std::filesystem::create_directories(Path() / "templates/systems");
@@ -22,7 +22,8 @@ DownloaderContent::DownloaderContent(std::string_view downloaderType) {
         {"type": "ZipDownloaderSystem", "m_zipData": [
             {"m_zipName": "gameplay", "m_url": "gameplay.zip", "m_version": 2},
             {"m_zipName": "retired", "m_url": "retired.zip", "m_version": -1}]},
-        {"type": ")" + std::string(downloaderType) + R"(", "m_folderPath": "packs"}]})");
+        {"type": ")" + std::string(downloaderType) + R"(", "m_folderPath": "packs")" +
+                                                               std::string(downloaderFields) + "}]}");
 }
 
 DownloadWorld::DownloadWorld(const std::filesystem::path& contentRoot) : catalog_(contentRoot) {

@@ -20,7 +20,8 @@ using ScopedSetting = platform::test::ScopedSetting;
 // downloader (of the given type) unpacking below "packs" in the data folder.
 class DownloaderContent : public platform::test::ScratchFolder {
 public:
-    explicit DownloaderContent(std::string_view downloaderType);
+    // `downloaderFields` are more members of the downloader component, each after a comma.
+    explicit DownloaderContent(std::string_view downloaderType, std::string_view downloaderFields = "");
 };
 
 // A world playing scenes of a content folder over a fresh persistent data folder, stepped by

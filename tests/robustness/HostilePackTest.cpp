@@ -19,7 +19,7 @@
 
 // The packs that tests/download/PackTransferTest.cpp does not already send through the
 // download system: repeated and unreadable names, an escape reaching past the data folder,
-// a link to an absolute path and a lie about the size.
+// a link to an absolute path, a lie about the size and more than the downloader may unpack.
 namespace quorvane::zipdownloader::test {
 namespace {
 
@@ -68,6 +68,9 @@ const HostilePack kHostilePacks[] = {
      R"(entry "gameplay/etc" is a symbolic link)"},
     {"HugeDeclaredSize", DeclaringSize(StoredZip({{"gameplay/big.bin", "a few bytes"}}), 0xFFFFFFFFu),
      "not a readable zip archive"},
+    {"PastTheConfiguredUnpackLimit",
+     StoredZip({{"gameplay/small.bin", "fine"}, {"gameplay/big.bin", std::string(std::size_t{3} << 19, 'x')}}),
+     "unpacks past the limit of 1048576 bytes"},
 };
 
 class HostilePackTest : public ::testing::TestWithParam<HostilePack> {
@@ -78,8 +81,9 @@ protected:
         WriteText(ZipDownloaderPersister::GetPath(), kPreviousVersion);
     }
 
-    // The downloader the game's content configures: it saves the pack as a file and unpacks that.
-    DownloaderContent content_{"QrvZipDownloaderWebRequest"};
+    // The downloader the game's content configures: it saves the pack as a file and unpacks that,
+    // here up to a mebibyte.
+    DownloaderContent content_{"QrvZipDownloaderWebRequest", R"(, "m_maxUnpackMegabytes": 1)"};
     DownloadWorld world_{content_.Path()};
 };
 

@@ -41,13 +41,15 @@ bool UsePersistentDataPath(const fs::path& folder) {
         return true;
     }
     Chosen() = folder;
-    return CreateFolder(folder);
+    if (!CreateFolder(folder)) return false;
+    RemoveInterruptedWrites(folder);
+    return true;
 }
 
 fs::path PersistentDataPath() {
     if (!Chosen()) {
         Chosen() = DefaultDataFolder();
-        CreateFolder(*Chosen());
+        if (CreateFolder(*Chosen())) RemoveInterruptedWrites(*Chosen());
     }
     return *Chosen();
 }

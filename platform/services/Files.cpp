@@ -1,12 +1,14 @@
 #include "platform/services/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "platform/services/Log.h"
@@ -35,16 +37,22 @@ fs::path NextTempPath(const fs::path& target) {
     return temp;
 }
 
-bool IsAtomicWriteTemp(const std::string& name) {
+// The process that writes the temporary of that name; none when the name is not one.
+std::optional<pid_t> WriterOfTemp(const std::string& name) {
     const std::size_t marker = name.rfind(kTempMarker);
-    if (marker == std::string::npos) return false;
+    if (marker == std::string::npos) return std::nullopt;
     const std::string_view rest = std::string_view(name).substr(marker + kTempMarker.size());
     const std::size_t dash = rest.find('-');
     const auto digits = [](std::string_view s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && s.size() <= 9 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
 }
+
+bool IsAtomicWriteTemp(const std::string& name) { return WriterOfTemp(name).has_value(); }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -270,6 +278,21 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
         if (!writer.Write(std::span(block, static_cast<std::size_t>(got)))) return false;
     }
     return writer.Commit();
+}
+
+void RemoveInterruptedWrites(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        const std::optional<pid_t> writer = WriterOfTemp(it->path().filename().string());
+        if (!writer || !it->is_regular_file(typeError)) continue;
+        // A writer still running (another copy of the program) may yet rename its temporary.
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            LogInfo("removed " + it->path().string() + ", left by a save that was cut short");
+        }
+    }
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder) {

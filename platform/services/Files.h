@@ -65,5 +65,8 @@ bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 // The regular files directly inside the folder, sorted by name; folders and the
 // temporaries of interrupted atomic writes are left out. A missing folder has none.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+// Removes the temporaries that atomic writes of processes no longer running left in the
+// folder (not below it) when they were killed mid-write.
+void RemoveInterruptedWrites(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #include "platform/services/DataFolder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,32 @@ TEST_F(DataFolderTest, AFolderThatCannotBeCreatedIsRefused) {
     const fs::path blocker = root / "file";
     { std::ofstream(blocker) << "x"; }
     EXPECT_FALSE(UsePersistentDataPath(blocker / "data"));
+}
+
+TEST_F(DataFolderTest, ChoosingAFolderRemovesTheTemporariesOfSavesCutShort) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const TempFolder root;
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"ptddata.txt", true},
+        {"ptddata.txt.tmp-" + dead + "-3", false},
+        {"ptddata.txt.tmp-" + alive + "-0", true},  // a writer still at work
+        {"notes.tmp-draft", true},                 // not a temporary of ours
+        {"packs/gameplay/art.txt.tmp-" + dead + "-0", true},  // only the folder itself is swept
+    };
+    for (const Case& c : cases) {
+        fs::create_directories((root / c.name).parent_path());
+        std::ofstream(root / c.name) << "x";
+    }
+    ASSERT_TRUE(UsePersistentDataPath(root.Path()));
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(root / c.name), c.kept) << c.name;
 }
 
 }  // namespace

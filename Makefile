@@ -47,7 +47,7 @@ bench: deps
 # after another for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF -DPOSY_WERROR=OFF
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF $(CMAKE_ARGS)
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run-fuzzers.sh build-fuzz
 

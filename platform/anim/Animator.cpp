@@ -87,7 +87,7 @@ void Animator::Restart() {
     }
 }
 
-void Animator::Start(size_t clip) {
+void Animator::StartClip(size_t clip) {
     current_ = Playback{clip};
     fade_.reset();
     ++generation_;
@@ -95,7 +95,7 @@ void Animator::Start(size_t clip) {
 
 void Animator::Play(std::string_view state) {
     if (!live_) return;
-    if (const std::optional<size_t> clip = FindState(state)) Start(*clip);
+    if (const std::optional<size_t> clip = FindState(state)) StartClip(*clip);
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedDuration) {
@@ -114,7 +114,7 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
     const std::optional<size_t> clip = FindState(state);
     if (!clip) return;
     if (!current_ || seconds <= 0.0f) {
-        Start(*clip);
+        StartClip(*clip);
         return;
     }
     if (fade_) {

@@ -68,7 +68,7 @@ private:
     void Begin();
     std::optional<size_t> FindState(std::string_view state) const;
     void Restart();
-    void Start(size_t clip);
+    void StartClip(size_t clip);
     void Advance(Playback& playback, float dt, std::vector<AnimationEvent>* passed) const;
     void Compose(Pose& out);
     void Dispatch(unsigned generation);

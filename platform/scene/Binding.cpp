@@ -12,7 +12,8 @@ bool ResolveMethod(Binding& b, ReadContext& ctx) {
     const std::string typeName = dot == std::string::npos ? std::string{} : b.method.substr(0, dot);
     const std::string methodName = dot == std::string::npos ? b.method : b.method.substr(dot + 1);
     for (const auto& c : b.target->Components()) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*c));
+        const Component& instance = *c;
+        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(instance));
         if (!info || (!typeName.empty() && info->name != typeName)) continue;
         if (const MethodInfo* m = info->FindMethod(methodName)) {
             b.component = c.get();

@@ -31,7 +31,8 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CloneMap
     t.localRotation = o.localRotation;
     t.localZ = o.localZ;
     for (const auto& component : original.Components()) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*component));
+        const Component& instance = *component;
+        const TypeInfo* info = TypeRegistry::Instance().Find(typeid(instance));
         if (!info || !info->create) {
             LogError("cannot clone component " + std::string(component->TypeName()) + " of \"" + original.Path() +
                      "\": its type is not described");

@@ -173,10 +173,11 @@ void AtomicFileWriter::Discard() {
     temp_.clear();
 }
 
+// Failures name the file being saved: its temporary's name means nothing to whoever reads the log.
 bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
     if (!Ok()) return false;
     if (WriteAll(fd_, bytes)) return true;
-    LogErrno("Cannot write", temp_);
+    LogErrno("Cannot write", target_);
     Discard();
     return false;
 }
@@ -184,14 +185,14 @@ bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
 bool AtomicFileWriter::Commit() {
     if (!Ok()) return false;
     if (::fsync(fd_) != 0) {
-        LogErrno("Cannot flush", temp_);
+        LogErrno("Cannot flush", target_);
         Discard();
         return false;
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        LogErrno("Cannot close", temp_);
+        LogErrno("Cannot close", target_);
         Discard();
         return false;
     }

@@ -113,6 +113,7 @@ void ExpectAFailedSaveToKeepThePreviousOne(const fs::path& dataFolder, const std
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].level, platform::LogLevel::Error);
         EXPECT_NE(lines[0].text.find(file.string()), std::string::npos) << lines[0].text;
+        EXPECT_EQ(lines[0].text.find(".tmp-"), std::string::npos) << "names the save, not its temporary";
         EXPECT_NE(lines[0].text.find(reason), std::string::npos) << lines[0].text;
     }
     EXPECT_EQ(platform::ReadFileText(file), previous);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ControllerReader.h"
 #include "platform/anim/IAnimationEventReceiver.h"
@@ -89,10 +90,7 @@ struct Crowd {
     }
 };
 
-void PerAnimator(benchmark::State& state) {
-    state.counters["per_animator"] = benchmark::Counter(
-        kAnimators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerAnimator(benchmark::State& state) { bench::TimePerItem(state, "per_animator", kAnimators); }
 
 void BM_AnimatorsPlaying(benchmark::State& state) {
     Crowd crowd;

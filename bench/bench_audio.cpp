@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
@@ -28,6 +29,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "tests/platform/audio/AudioFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -62,20 +64,14 @@ const std::vector<SfxData> kMix = {
 class ClipFolder {
 public:
     ClipFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "posy-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
         for (const char* name : {"button", "pop", "tick", "cling", "wrong"})
-            platform::audio_test::WriteWav(path_ / (std::string(name) + ".wav"), 2205, {22050, 1, 16});
-        platform::audio_test::WriteWav(path_ / "bg_kids_menu.wav", 22050 * 4, {22050, 1, 16});
+            platform::audio_test::WriteWav(Path() / (std::string(name) + ".wav"), 2205, {22050, 1, 16});
+        platform::audio_test::WriteWav(Path() / "bg_kids_menu.wav", 22050 * 4, {22050, 1, 16});
     }
-    ~ClipFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path path_;
+    platform::test::ScratchFolder folder_;
 };
 
 // The game's audio system template on a device, clips loaded for it.
@@ -132,8 +128,7 @@ void BM_ThousandRequestsPerFrame(benchmark::State& state) {
         rig.System().UpdateSystem(kFrame);
     }
     state.SetItemsProcessed(state.iterations() * kRequestsPerFrame);
-    state.counters["per_request"] = benchmark::Counter(
-        kRequestsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::TimePerItem(state, "per_request", kRequestsPerFrame);
     state.SetLabel(state.range(0) == 1 ? "mixer (dummy driver)" : "silent device");
 }
 BENCHMARK(BM_ThousandRequestsPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -5,14 +5,13 @@
 // linear in the colliders.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/core/World.h"
-#include "platform/scene/SceneReader.h"
 #include "platform/services/Log.h"
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/components/PtdCollisionController.h"
@@ -52,13 +51,7 @@ std::string ToyName(int n) { return "Toy" + std::to_string(n); }
 // Shelves stacked over the scene's height, toys above them, and a floor beside the fall
 // so the toys never land and every frame does the same work.
 Json CollisionScene(int shelves) {
-    Json scene = Json::parse(R"([
-      {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Controller"]}]},
-      {"name": "Controller", "components": [{"type": "PtdGameController", "m_mainScreen": "Canvas/Main",
-                                             "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main"}]},
-      {"name": "Canvas", "children": [{"name": "Main", "children": []}]}
-    ])");
-    Json& main = scene[2]["children"][0]["children"];
+    Json main = Json::array();
     for (int n = 0; n < shelves; ++n) {
         main.push_back(CollidingObject(ShelfName(n), Rect(0, 400.0 - 800.0 * n / shelves, 1000, 20), Json::array()));
     }
@@ -71,7 +64,7 @@ Json CollisionScene(int shelves) {
                     {"components",
                      {{{"type", "PtdObject"}, {"m_isSaveable", false}},
                       {{"type", "PtdGroundable"}, {"m_groundArea", "Canvas/Main/Floor"}}}}});
-    return scene;
+    return bench::PretendScene(std::move(main));
 }
 
 class GeneratedScene : public platform::ISceneSource {
@@ -79,20 +72,8 @@ public:
     explicit GeneratedScene(int shelves) : shelves_(shelves) {}
 
     std::optional<BuiltScene> Build(std::string_view) override {
-        platform::RootsScope scope({}, nullptr);
-        platform::ReadContext ctx("bench", true, &scope);
         BuiltScene scene;
-        std::vector<platform::SceneObject*> tops;
-        for (const Json& object : CollisionScene(shelves_)) {
-            scene.roots.push_back(platform::SceneReader(ctx).ReadObject(object));
-            tops.push_back(scene.roots.back().get());
-        }
-        scope.SetRoots(tops);
-        ctx.ResolveDeferred();
-        if (!ctx.Ok()) {
-            std::fprintf(stderr, "bench scene: %s\n", ctx.Errors().front().c_str());
-            std::abort();
-        }
+        scene.roots = bench::ReadObjects(CollisionScene(shelves_));
         return scene;
     }
 
@@ -161,10 +142,8 @@ private:
     std::unique_ptr<quorvane::pretend::PtdLayerController> layer_;
 };
 
-// Seconds per collider and iteration, printed with an SI prefix (850n = 850 ns).
 void PerCollider(benchmark::State& state, int colliders) {
-    state.counters["per_collider"] = benchmark::Counter(
-        static_cast<double>(colliders), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::TimePerItem(state, "per_collider", colliders);
     state.SetComplexityN(colliders);
 }
 

@@ -3,17 +3,14 @@
 // or a scene change makes, and "ptddata.txt" written and read against nlohmann's own
 // dump and parse of the same file.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/core/World.h"
-#include "platform/scene/SceneReader.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
@@ -23,6 +20,7 @@
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/save/PtdPersister.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -88,16 +86,10 @@ Json PretendObject(int n) {
             {"components", components}};
 }
 
-Json PretendScene(int objects) {
-    Json scene = Json::parse(R"([
-      {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Controller"]}]},
-      {"name": "Controller", "components": [{"type": "PtdGameController", "m_mainScreen": "Canvas/Main",
-                                             "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main"}]},
-      {"name": "Canvas", "children": [{"name": "Main", "children": []}]}
-    ])");
-    Json& main = scene[2]["children"][0]["children"];
+Json PretendObjects(int objects) {
+    Json main = Json::array();
     for (int n = 0; n < objects; ++n) main.push_back(PretendObject(n));
-    return scene;
+    return main;
 }
 
 const Json kBoot = Json::parse(R"([
@@ -118,30 +110,16 @@ public:
 
     std::optional<BuiltScene> Build(std::string_view name) override {
         BuiltScene scene;
-        scene.roots = Read(name == "Boot" ? kBoot : PretendScene(objects_));
+        scene.roots = Read(name == "Boot" ? kBoot : bench::PretendScene(PretendObjects(objects_)));
         return scene;
     }
 
 private:
     std::vector<std::unique_ptr<platform::SceneObject>> Read(const Json& objects) {
-        platform::RootsScope scope({}, [this](std::string_view name) -> const platform::SceneObject* {
+        return bench::ReadObjects(objects, [this](std::string_view name) -> const platform::SceneObject* {
             auto it = templates_.find(std::string(name));
             return it == templates_.end() ? nullptr : it->second.get();
         });
-        platform::ReadContext ctx("bench", true, &scope);
-        std::vector<std::unique_ptr<platform::SceneObject>> roots;
-        std::vector<platform::SceneObject*> tops;
-        for (const Json& object : objects) {
-            roots.push_back(platform::SceneReader(ctx).ReadObject(object));
-            tops.push_back(roots.back().get());
-        }
-        scope.SetRoots(tops);
-        ctx.ResolveDeferred();
-        if (!ctx.Ok()) {
-            std::fprintf(stderr, "bench scene: %s\n", ctx.Errors().front().c_str());
-            std::abort();
-        }
-        return roots;
     }
 
     int objects_;
@@ -151,20 +129,11 @@ private:
 // A data folder of its own for the run.
 class BenchDataFolder {
 public:
-    BenchDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "posy-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-        platform::UsePersistentDataPath(path_);
-    }
-    ~BenchDataFolder() {
-        platform::UsePersistentDataPath({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    BenchDataFolder() { platform::UsePersistentDataPath(folder_.Path()); }
+    ~BenchDataFolder() { platform::UsePersistentDataPath({}); }
 
 private:
-    std::filesystem::path path_;
+    platform::test::ScratchFolder folder_;
 };
 
 // The program started and the pretend-play scene entered, its first frame played.
@@ -193,12 +162,7 @@ private:
     quorvane::pretend::PtdObject* sender_ = nullptr;
 };
 
-// Seconds per object and iteration, printed with an SI prefix (850n = 850 ns).
-void PerObject(benchmark::State& state, int objects) {
-    state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(objects),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerObject(benchmark::State& state, int objects) { bench::TimePerItem(state, "per_object", objects); }
 
 void Deliver(benchmark::State& state, const BaseSenderEv& ev) {
     const int objects = static_cast<int>(state.range(0));

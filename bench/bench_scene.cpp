@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/core/World.h"
 #include "platform/input/HitTest.h"
 #include "platform/scene/SceneReader.h"
@@ -77,11 +78,7 @@ std::unique_ptr<platform::SceneObject> Read(const Json& j) {
     return root;
 }
 
-// Seconds per object and iteration, printed with an SI prefix (850n = 850 ns).
-void PerObject(benchmark::State& state, int objects) {
-    state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerObject(benchmark::State& state, int objects) { bench::TimePerItem(state, "per_object", objects); }
 
 void BM_LoadScene(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));

@@ -21,6 +21,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/window/HeadlessDisplay.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -31,17 +32,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A data folder of its own, with the pack unpacked by a first start of the program.
 struct DataFolder {
-    fs::path path = fs::temp_directory_path() / ("posy-bench-session-" + std::to_string(::getpid()));
+    platform::test::ScratchFolder folder;
+    const fs::path& path = folder.Path();
     fs::path script = path / "until_menu.json";
 
     DataFolder() {
-        fs::create_directories(path);
         std::ofstream(script) << R"([{"until_scene": "Menu", "max_frames": 600}, {"wait": 1}])";
         Run();
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
     }
     // The program to its first menu frame; false when it did not get there.
     bool Run() const {

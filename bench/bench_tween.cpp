@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/ui/Graphic.h"
@@ -25,11 +26,7 @@ using quorvane::tween::TargetType;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void CountPerTween(benchmark::State& state, int tweens) {
-    state.counters["per_tween"] = benchmark::Counter(static_cast<double>(tweens),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
-}
+void CountPerTween(benchmark::State& state, int tweens) { bench::TimePerItem(state, "per_tween", tweens); }
 
 // Move tweens made in code, one per image, played as one chunk of a chainer.
 void BM_MoveTweensOnImages(benchmark::State& state) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,13 +12,17 @@
 namespace platform::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
-// test is over.
+// test or benchmark is over. Nothing that needs one can run without it: failing to make one
+// stops the program.
 class ScratchFolder {
 public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "posy-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        EXPECT_FALSE(path_.empty()) << "cannot create a scratch folder";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("cannot create a scratch folder");
+            std::abort();
+        }
+        path_ = pattern;
     }
     ~ScratchFolder() {
         std::error_code ignored;

@@ -21,13 +21,13 @@
 #include "platform/services/DataFolder.h"
 #include "src/download/PackInstaller.h"
 #include "src/download/QrvZipDownloaderWebRequest.h"
-#include "tests/download/PackServer.h"
 #include "tests/download/ZipFixture.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using quorvane::zipdownloader::test::PackServer;
+using platform::test::LoopbackHttpServer;
 
 const fs::path kBuiltPack = POSY_BUILD_DIR "/packs/gameplay.zip";
 constexpr std::size_t kBigPackBytes = std::size_t{50} << 20;
@@ -121,7 +121,7 @@ const std::string& BigPackBytes() {
 
 // The frame loop's side of a transfer: it only looks whether the worker is done.
 void BM_Fetch50MBFromLoopback(benchmark::State& state) {
-    const PackServer server({{"/big.zip", {BigPackBytes()}}});
+    const LoopbackHttpServer server({{"/big.zip", {.body = BigPackBytes()}}});
     for (auto _ : state) {
         auto request = platform::HttpRequest::Fetch(server.Base() + "/big.zip");
         while (!request->IsDone()) std::this_thread::yield();
@@ -140,7 +140,7 @@ BENCHMARK(BM_Fetch50MBFromLoopback)->Unit(benchmark::kMillisecond)->UseRealTime(
 // frames of the world going on until the success callback.
 void BM_DownloadAndInstall50MBPack(benchmark::State& state) {
     ScratchFolders data;
-    const PackServer server({{"/big.zip", {BigPackBytes()}}});
+    const LoopbackHttpServer server({{"/big.zip", {.body = BigPackBytes()}}});
     platform::UsePersistentDataPath(data.Next());
     {
         platform::World world;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,12 +9,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "src/download/ZipDownloaderPersister.h"
+#include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
-#include "tests/download/PackServer.h"
 
 namespace quorvane::zipdownloader::test {
 namespace {
 
+using namespace std::chrono_literals;
+using platform::test::LoopbackHttpServer;
 using platform::test::ReadText;
 using platform::test::WriteText;
 
@@ -113,9 +114,8 @@ TEST_F(AssetsDownloaderBootTest, CurrentPackFillsTheBarAndGoesToTheMenuWithoutDo
 
 TEST_F(AssetsDownloaderBootTest, BarFollowsProgressNoFasterThanFiftyUnitsASecond) {
     // Half the pack comes at once, the rest not while the test runs.
-    const PackServer server(
-        {{"/gameplay.zip",
-          {std::string(20000, 'z'), std::string::npos, 2, std::chrono::milliseconds(60000)}}});
+    const LoopbackHttpServer server(
+        {{"/gameplay.zip", {.body = std::string(20000, 'z'), .pieces = 2, .pause = 60000ms}}});
     ASSERT_TRUE(server.Ok());
     const ScopedSetting packBase("pack_base", server.Base());
     Start();
@@ -146,9 +146,9 @@ TEST_F(AssetsDownloaderBootTest, FailedDownloadShowsWhyAndATapOnTheStatusTriesAg
 }
 
 TEST_F(AssetsDownloaderBootTest, LeavingTheSceneMidDownloadKeepsThePackAndDropsTheReports) {
-    const PackServer server({{"/gameplay.zip",
-                              {ReadText(POSY_BUILD_DIR "/packs/gameplay.zip"), std::string::npos, 2,
-                               std::chrono::milliseconds(300)}}});
+    const LoopbackHttpServer server(
+        {{"/gameplay.zip",
+          {.body = ReadText(POSY_BUILD_DIR "/packs/gameplay.zip"), .pieces = 2, .pause = 300ms}}});
     ASSERT_TRUE(server.Ok());
     const ScopedSetting packBase("pack_base", server.Base());
     Start();

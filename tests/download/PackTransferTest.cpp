@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -14,14 +13,18 @@
 #include "src/core/QrvEngine.h"
 #include "src/download/ZipDownloaderPersister.h"
 #include "src/download/ZipDownloaderSystem.h"
+#include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
-#include "tests/download/PackServer.h"
 #include "tests/download/ZipFixture.h"
 
 namespace quorvane::zipdownloader::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using platform::test::HttpReply;
+using platform::test::HttpRoutes;
+using platform::test::LoopbackHttpServer;
 using platform::test::ReadText;
 using platform::test::WriteText;
 
@@ -110,7 +113,7 @@ protected:
 };
 
 TEST_P(PackTransferTest, DownloadedPackReplacesThePreviousCopyAndIsRemembered) {
-    const PackServer server({{"/gameplay.zip", {kPack}}});
+    const LoopbackHttpServer server({{"/gameplay.zip", {.body = kPack}}});
     ASSERT_TRUE(server.Ok());
     const Outcome outcome = transfer_.Download(server.Base());
     transfer_.ExpectInstalled(outcome, server.Base());
@@ -128,8 +131,7 @@ TEST_P(PackTransferTest, DownloadedPackReplacesThePreviousCopyAndIsRemembered) {
 }
 
 TEST_P(PackTransferTest, SlowServerLeavesTheFramesRunning) {
-    const PackServer server(
-        {{"/gameplay.zip", {kPack, std::string::npos, 8, std::chrono::milliseconds(100)}}});
+    const LoopbackHttpServer server({{"/gameplay.zip", {.body = kPack, .pieces = 8, .pause = 100ms}}});
     ASSERT_TRUE(server.Ok());
     const Outcome outcome = transfer_.Download(server.Base());
     EXPECT_GT(outcome.frames, 100) << "frames went on while the pack trickled in";
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Downloaders, PackTransferTest, ::testing::ValuesIn(kDow
 
 struct FailureCase {
     const char* name;
-    PackReply reply;
+    HttpReply reply;
     bool served = true;       // false: the server has no such pack (404)
     bool serverDown = false;  // nothing listens at the pack base
     // Something on disk where the download must write.
@@ -163,16 +165,16 @@ const std::string kEscapeProbe =
 const FailureCase kFailures[] = {
     {"NotFound", {}, false},
     {"ConnectionRefused", {}, true, true},
-    {"CutInTheMiddle", {kPack, kPack.size() / 2}},
-    {"NotAnArchive", {"<html>down for maintenance</html>"}},
+    {"CutInTheMiddle", {.body = kPack, .cutAfter = kPack.size() / 2}},
+    {"NotAnArchive", {.body = "<html>down for maintenance</html>"}},
     // A file beside the pack's folder could overwrite the child's saves: refused.
-    {"FileBesideThePack", {StoredZip({{"gameplay/a.txt", "a"}, {"zipdownloader.txt", "{}"}})}},
-    {"EntryClimbingOut", {StoredZip({{"gameplay/a.txt", "a"}, {"../escaped.txt", "out"}})}},
-    {"AbsoluteEntry", {StoredZip({{"gameplay/a.txt", "a"}, {kEscapeProbe, "out"}})}},
+    {"FileBesideThePack", {.body = StoredZip({{"gameplay/a.txt", "a"}, {"zipdownloader.txt", "{}"}})}},
+    {"EntryClimbingOut", {.body = StoredZip({{"gameplay/a.txt", "a"}, {"../escaped.txt", "out"}})}},
+    {"AbsoluteEntry", {.body = StoredZip({{"gameplay/a.txt", "a"}, {kEscapeProbe, "out"}})}},
     {"SymbolicLinkEntry",
-     {StoredZip({{"gameplay/link", "../../..", true}, {"gameplay/link/escaped.txt", "out"}})}},
-    {"PackFolderCannotBeReplaced", {kPack}, true, false, "packs/gameplay"},
-    {"ArchiveCannotBeSaved", {kPack}, true, false, nullptr, "packs/gameplay.zip"},
+     {.body = StoredZip({{"gameplay/link", "../../..", true}, {"gameplay/link/escaped.txt", "out"}})}},
+    {"PackFolderCannotBeReplaced", {.body = kPack}, true, false, "packs/gameplay"},
+    {"ArchiveCannotBeSaved", {.body = kPack}, true, false, nullptr, "packs/gameplay.zip"},
 };
 
 class PackFailureTest : public ::testing::TestWithParam<std::tuple<const char*, FailureCase>> {
@@ -195,8 +197,7 @@ TEST_P(PackFailureTest, KeepsThePreviousCopyAndVersionAndLeavesNothingBehind) {
     if (c.folderInTheWay) fs::create_directories(transfer_.Data() / c.folderInTheWay);
     const std::set<std::string> before = transfer_.Tree();
 
-    const PackServer server(c.served ? std::map<std::string, PackReply>{{"/gameplay.zip", c.reply}}
-                                     : std::map<std::string, PackReply>{});
+    const LoopbackHttpServer server(c.served ? HttpRoutes{{"/gameplay.zip", c.reply}} : HttpRoutes{});
     ASSERT_TRUE(server.Ok());
     const Outcome outcome = transfer_.Download(c.serverDown ? "http://127.0.0.1:1" : server.Base());
 

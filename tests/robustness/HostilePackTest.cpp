@@ -13,8 +13,8 @@
 #include "src/core/QrvEngine.h"
 #include "src/download/ZipDownloaderPersister.h"
 #include "src/download/ZipDownloaderSystem.h"
+#include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
-#include "tests/download/PackServer.h"
 #include "tests/download/ZipFixture.h"
 
 // The packs that tests/download/PackTransferTest.cpp does not already send through the
@@ -24,6 +24,7 @@ namespace quorvane::zipdownloader::test {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::LoopbackHttpServer;
 using platform::test::ReadText;
 using platform::test::WriteText;
 
@@ -91,7 +92,7 @@ protected:
 // anywhere, inside or outside the data folder; the previous copy and its version stay.
 TEST_P(HostilePackTest, IsRefusedAndReportedWithThePreviousCopyKeptAndNothingWritten) {
     const HostilePack& pack = GetParam();
-    const PackServer server({{"/gameplay.zip", {pack.zip}}});
+    const LoopbackHttpServer server({{"/gameplay.zip", {.body = pack.zip}}});
     ASSERT_TRUE(server.Ok());
     world_.Load("Boot");
     const std::set<std::string> before = world_.Data().Tree();

@@ -9,14 +9,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/HttpClientRoutes.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ScratchFolder.h"
-#include "platform/net/LoopbackHttpServer.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::LargeBody;
 using test::LoopbackHttpServer;
 using test::ReadText;
 using test::ScratchFolder;
@@ -47,11 +49,11 @@ std::string LoopbackUrl(const std::string& scheme, std::uint16_t port) {
 constexpr std::uint64_t kSmallLimit = 16 * 1024;
 
 TEST(HttpRequest, FetchSortsEachOutcomeIntoItsKind) {
-    LoopbackHttpServer server;
+    LoopbackHttpServer server{test::HttpClientRoutes()};
     ASSERT_TRUE(server.Ok());
     ScratchFolder scratch;
     WriteText(scratch / "page.txt", "from a file");
-    const std::string hello(LoopbackHttpServer::kHelloBody);
+    const std::string hello(test::kHelloBody);
 
     struct Case {
         const char* label;
@@ -66,7 +68,7 @@ TEST(HttpRequest, FetchSortsEachOutcomeIntoItsKind) {
         {"file", "file://" + (scratch / "page.txt").string(), Success, 0, "from a file"},
         {"missing file", "file://" + (scratch / "absent.txt").string(), ConnectionError, 0, ""},
         {"200", server.Url("/hello"), Success, 200, hello},
-        {"large 200", server.Url("/large"), Success, 200, LoopbackHttpServer::LargeBody()},
+        {"large 200", server.Url("/large"), Success, 200, LargeBody()},
         {"redirect followed", server.Url("/redirect-hello"), Success, 200, hello},
         {"404 keeps its body", server.Url("/missing"), ProtocolError, 404, "not here\n"},
         {"redirect to a file URL", server.Url("/redirect-file"), ProtocolError, 302, ""},
@@ -95,7 +97,7 @@ TEST(HttpRequest, FetchSortsEachOutcomeIntoItsKind) {
 }
 
 TEST(HttpRequest, DownloadReplacesTheFileOnlyWhenTheWholeTransferSucceeded) {
-    LoopbackHttpServer server;
+    LoopbackHttpServer server{test::HttpClientRoutes()};
     ASSERT_TRUE(server.Ok());
     struct Case {
         const char* path;
@@ -120,7 +122,7 @@ TEST(HttpRequest, DownloadReplacesTheFileOnlyWhenTheWholeTransferSucceeded) {
         EXPECT_EQ(result.kind, c.kind) << result.error;
         EXPECT_TRUE(result.body.empty());
         const bool succeeded = c.kind == Success;
-        EXPECT_EQ(ReadText(scratch / "pack.zip"), succeeded ? LoopbackHttpServer::LargeBody() : "previous");
+        EXPECT_EQ(ReadText(scratch / "pack.zip"), succeeded ? LargeBody() : "previous");
         if (succeeded) {
             EXPECT_EQ(request->Progress(), 1.0f);
         }
@@ -137,14 +139,13 @@ TEST(HttpRequest, DownloadReplacesTheFileOnlyWhenTheWholeTransferSucceeded) {
 // The server holds /slow open for seconds; these finish long before it would give up.
 struct HttpStalledTransfer : ::testing::Test {
     void StartedAndStalled(const HttpRequest& request) {
-        ASSERT_TRUE(WaitFor([&] { return request.BytesReceived() == LoopbackHttpServer::kSlowSent; }));
+        ASSERT_TRUE(WaitFor([&] { return request.BytesReceived() == test::kSlowSent; }));
         EXPECT_FALSE(request.IsDone());
-        EXPECT_FLOAT_EQ(request.Progress(), static_cast<float>(LoopbackHttpServer::kSlowSent) /
-                                                LoopbackHttpServer::kSlowAnnounced);
+        EXPECT_FLOAT_EQ(request.Progress(), static_cast<float>(test::kSlowSent) / test::kSlowAnnounced);
     }
     // Far below the server's hold, which a cancel must cut short.
     static constexpr auto kPrompt = 500ms;
-    LoopbackHttpServer server;
+    LoopbackHttpServer server{test::HttpClientRoutes()};
 };
 
 TEST_F(HttpStalledTransfer, CancelEndsItPromptlyAsACancelledConnectionError) {
@@ -168,7 +169,7 @@ TEST_F(HttpStalledTransfer, DestroyingARunningDownloadStopsItAndLeavesNoFile) {
 }
 
 TEST(HttpRequest, PollRunsTheCallbackOnceOnThePollingThread) {
-    LoopbackHttpServer server;
+    LoopbackHttpServer server{test::HttpClientRoutes()};
     const auto request = HttpRequest::Fetch(server.Url("/hello"));
     int calls = 0;
     std::thread::id caller;
@@ -182,12 +183,12 @@ TEST(HttpRequest, PollRunsTheCallbackOnceOnThePollingThread) {
     EXPECT_TRUE(request->Poll());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(caller, std::this_thread::get_id());
-    EXPECT_EQ(body, LoopbackHttpServer::kHelloBody);
+    EXPECT_EQ(body, test::kHelloBody);
     EXPECT_FALSE(request->TakeResult()) << "the callback took it";
 }
 
 TEST(HttpRequest, TheCallbackMayDestroyItsRequest) {
-    LoopbackHttpServer server;
+    LoopbackHttpServer server{test::HttpClientRoutes()};
     auto request = HttpRequest::Fetch(server.Url("/hello"));
     HttpRequest* const polled = request.get();
     bool called = false;

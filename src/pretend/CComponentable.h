@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 
 namespace quorvane::pretend {
 
@@ -17,7 +17,7 @@ public:
     // The live components, in list order.
     std::vector<T*> Components() const {
         std::vector<T*> live;
-        for (const LiveRef<T>& entry : m_components) {
+        for (const platform::LiveRef<T>& entry : m_components) {
             if (T* comp = entry.Get()) live.push_back(comp);
         }
         return live;
@@ -42,7 +42,7 @@ public:
     // The first component, in list order, that is a U; none when there is none.
     template <class U>
     U* GetComponent() const {
-        for (const LiveRef<T>& entry : m_components) {
+        for (const platform::LiveRef<T>& entry : m_components) {
             if (auto* match = dynamic_cast<U*>(entry.Get())) return match;
         }
         return nullptr;
@@ -51,7 +51,7 @@ public:
     template <class U>
     std::vector<U*> GetComponents() const {
         std::vector<U*> found;
-        for (const LiveRef<T>& entry : m_components) {
+        for (const platform::LiveRef<T>& entry : m_components) {
             auto* match = dynamic_cast<U*>(entry.Get());
             if (match && std::find(found.begin(), found.end(), match) == found.end()) found.push_back(match);
         }
@@ -61,10 +61,10 @@ public:
 private:
     auto Find(T* comp) {
         return std::find_if(m_components.begin(), m_components.end(),
-                            [comp](const LiveRef<T>& entry) { return entry.Get() == comp; });
+                            [comp](const platform::LiveRef<T>& entry) { return entry.Get() == comp; });
     }
 
-    std::vector<LiveRef<T>> m_components;
+    std::vector<platform::LiveRef<T>> m_components;
     bool m_allowDuplicate;
 };
 

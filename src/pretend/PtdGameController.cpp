@@ -23,7 +23,7 @@ std::string LowerCase(std::string text) {
 }
 
 // The object while it is part of the scene: not freed, and not destroyed this frame.
-PtdObject* InScene(const LiveRef<PtdObject>& entry) {
+PtdObject* InScene(const platform::LiveRef<PtdObject>& entry) {
     PtdObject* obj = entry.Get();
     return obj && !obj->Object()->IsDestroyed() ? obj : nullptr;
 }
@@ -183,7 +183,7 @@ PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
 }
 
 void PtdGameController::VisitDataProviders(const std::function<bool(IDataProvider<>&)>& visit) const {
-    for (const LiveRef<IDataProvider<>>& entry : m_dataProviders) {
+    for (const platform::LiveRef<IDataProvider<>>& entry : m_dataProviders) {
         IDataProvider<>* provider = entry.Get();
         if (provider && !visit(*provider)) return;
     }

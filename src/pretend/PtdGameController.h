@@ -11,7 +11,7 @@
 #include "src/core/ISceneController.h"
 #include "src/pretend/IComponentController.h"
 #include "src/pretend/IGameController.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/PtdSystem.h"
 #include "src/pretend/save/PtdPersister.h"
@@ -84,11 +84,11 @@ private:
 
     std::string m_screenId;
     // Registration order; GetObjectById looks up through m_objectIds.
-    std::vector<LiveRef<PtdObject>> m_objects;
-    std::unordered_map<std::string, LiveRef<PtdObject>> m_objectIds;
-    std::vector<LiveRef<PtdObject>> m_saveableObjects;
+    std::vector<platform::LiveRef<PtdObject>> m_objects;
+    std::unordered_map<std::string, platform::LiveRef<PtdObject>> m_objectIds;
+    std::vector<platform::LiveRef<PtdObject>> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;
-    std::vector<LiveRef<IDataProvider<>>> m_dataProviders;
+    std::vector<platform::LiveRef<IDataProvider<>>> m_dataProviders;
     int m_deliveryDepth = 0;
     bool m_isLeaving = false;
 };

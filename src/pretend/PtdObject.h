@@ -13,7 +13,7 @@
 #include "src/pretend/IActiveComponent.h"
 #include "src/pretend/IComponent.h"
 #include "src/pretend/IUpdateableComponent.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/save/SaveObjectData.h"
 #include "src/tween/CTweenChainer.h"
 #include "src/ui/CGestureHandler.h"
@@ -53,7 +53,7 @@ public:
 
     const std::string& ObjectId() const { return m_objectId; }
     PtdObject* Parent() const { return m_parent.Get(); }
-    void SetParent(PtdObject* parent) { m_parent = LiveRef<PtdObject>(parent); }
+    void SetParent(PtdObject* parent) { m_parent = platform::LiveRef<PtdObject>(parent); }
     // Set while in a movement that must not be interrupted.
     bool IsInAction() const { return m_isInAction; }
     void SetIsInAction(bool isInAction) { m_isInAction = isInAction; }
@@ -80,7 +80,7 @@ private:
     void SetupChild(platform::SceneObject& child);
 
     std::string m_objectId;
-    LiveRef<PtdObject> m_parent;
+    platform::LiveRef<PtdObject> m_parent;
     bool m_isInAction = false;
     bool m_isDestroyed = false;
     platform::RectTransform* m_rootTransform = nullptr;
@@ -88,8 +88,8 @@ private:
     tween::CTweenChainer m_tweener{tween::TweenerType::Simultaneous};
     std::unique_ptr<ui::CGestureHandler> m_gestures;
     SaveObjectData m_objectData;
-    std::vector<LiveRef<IUpdateableComponent>> m_updateableComps;
-    std::vector<LiveRef<IActiveComponent>> m_activeComps;
+    std::vector<platform::LiveRef<IUpdateableComponent>> m_updateableComps;
+    std::vector<platform::LiveRef<IActiveComponent>> m_activeComps;
     IGameController* m_gameController = nullptr;
 };
 

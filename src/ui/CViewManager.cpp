@@ -20,14 +20,15 @@ void CViewManager::AddView(IView& view, bool isDefault) {
         platform::LogError("view manager: a view with id \"" + viewId + "\" is already registered");
         return;
     }
-    m_views.push_back({viewId, ViewRef<IView>(view), isDefault});
+    m_views.push_back({viewId, platform::LiveRef<IView>(&view), isDefault});
     for (tween::ITween* tween : view.Tweens()) tween->Setup();
 }
 
 void CViewManager::AddViewListener(IViewListener& listener) {
-    const bool known = std::any_of(m_viewListeners.begin(), m_viewListeners.end(),
-                                   [&](const ViewRef<IViewListener>& l) { return l.Address() == &listener; });
-    if (!known) m_viewListeners.emplace_back(listener);
+    const bool known =
+        std::any_of(m_viewListeners.begin(), m_viewListeners.end(),
+                    [&](const platform::LiveRef<IViewListener>& l) { return l.Address() == &listener; });
+    if (!known) m_viewListeners.emplace_back(&listener);
 }
 
 void CViewManager::SetupViewComponents(core::ISceneStarter& sceneStarter,
@@ -56,8 +57,8 @@ bool CViewManager::SwitchView(const std::string& viewId, bool flag) {
 
 void CViewManager::OnSwitchedView(const std::string& viewId, ViewState state) {
     // On a copy: a listener may add listeners, which hear from the next switch on.
-    const std::vector<ViewRef<IViewListener>> calling = m_viewListeners;
-    for (const ViewRef<IViewListener>& entry : calling) {
+    const std::vector<platform::LiveRef<IViewListener>> calling = m_viewListeners;
+    for (const platform::LiveRef<IViewListener>& entry : calling) {
         if (IViewListener* listener = entry.Get()) listener->OnChangeVisibility(viewId, state);
     }
 }
@@ -86,7 +87,7 @@ void CViewManager::ShowView(IView& view, bool flag) {
         if (util::IsEqual(tween->TweenId(), tweenId)) transition.push_back(tween);
     }
     if (flag)
-        m_showings.emplace_back(view);
+        m_showings.emplace_back(&view);
     else
         RemoveShowing(view);
     if (transition.empty()) {
@@ -96,7 +97,7 @@ void CViewManager::ShowView(IView& view, bool flag) {
     if (flag) view.SetVisible(true);
     const std::string viewId = view.ViewData().m_viewId;
     OnSwitchedView(viewId, flag ? ViewState::WillAppear : ViewState::WillDisappear);
-    m_tweener.PlayOnly(transition, [this, viewId, flag, held = ViewRef<IView>(view)] {
+    m_tweener.PlayOnly(transition, [this, viewId, flag, held = platform::LiveRef<IView>(&view)] {
         OnSwitchedView(viewId, flag ? ViewState::DidAppear : ViewState::DidDisappear);
         if (IView* shown = held.Get(); shown && !flag) shown->SetVisible(false);
     });
@@ -104,7 +105,7 @@ void CViewManager::ShowView(IView& view, bool flag) {
 
 void CViewManager::RemoveShowing(const IView& view) {
     const auto entry = std::find_if(m_showings.rbegin(), m_showings.rend(),
-                                    [&](const ViewRef<IView>& v) { return v.Address() == &view; });
+                                    [&](const platform::LiveRef<IView>& v) { return v.Address() == &view; });
     if (entry != m_showings.rend()) m_showings.erase(std::next(entry).base());
 }
 

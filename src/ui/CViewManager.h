@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/LiveRef.h"
 #include "src/core/ISceneStarter.h"
 #include "src/tween/CTweenChainer.h"
 #include "src/tween/TweenerType.h"
 #include "src/ui/IViewComponent.h"
 #include "src/ui/IViewManager.h"
-#include "src/ui/ViewRef.h"
 
 namespace quorvane::ui {
 
@@ -40,7 +40,7 @@ public:
 private:
     struct RegisteredView {
         std::string id;
-        ViewRef<IView> view;
+        platform::LiveRef<IView> view;
         bool isDefault;
     };
 
@@ -54,8 +54,8 @@ private:
     IView* TopShowing();
 
     std::vector<RegisteredView> m_views;
-    std::vector<ViewRef<IView>> m_showings;  // most recent last
-    std::vector<ViewRef<IViewListener>> m_viewListeners;
+    std::vector<platform::LiveRef<IView>> m_showings;  // most recent last
+    std::vector<platform::LiveRef<IViewListener>> m_viewListeners;
     tween::CTweenChainer m_tweener;
     bool m_isStackable;
     std::string m_showTweenId;

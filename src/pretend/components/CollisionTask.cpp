@@ -6,7 +6,7 @@ namespace quorvane::pretend {
 
 namespace {
 
-std::vector<LiveRef<ICollider>> Refs(const std::vector<ICollider*>& colliders) {
+std::vector<platform::LiveRef<ICollider>> Refs(const std::vector<ICollider*>& colliders) {
     return {colliders.begin(), colliders.end()};
 }
 

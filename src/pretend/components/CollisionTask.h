@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/components/ICollider.h"
 
@@ -27,9 +27,9 @@ private:
     // Tests every area pair of the two, in list order.
     bool CheckPair(ICollider& target, ICollider& candidate);
 
-    std::vector<LiveRef<ICollider>> m_checkedColliders;
-    std::vector<LiveRef<ICollider>> m_targets;
-    LiveRef<PtdObject> m_owner;
+    std::vector<platform::LiveRef<ICollider>> m_checkedColliders;
+    std::vector<platform::LiveRef<ICollider>> m_targets;
+    platform::LiveRef<PtdObject> m_owner;
     bool m_isEnded = false;
 };
 

@@ -28,7 +28,7 @@ void PtdDragCounter::OnSwiping(const ui::SwipeEventData& ev) {
     if (!m_checkArea) return;
     const util::CenteredRect area = util::RectAgainstRoot(*m_checkArea);
     bool anyCounted = false;
-    for (const LiveRef<PtdDragCounterReceiver>& entry : m_receivers) {
+    for (const platform::LiveRef<PtdDragCounterReceiver>& entry : m_receivers) {
         PtdDragCounterReceiver* receiver = entry.Get();
         if (!receiver || !receiver->GetRectTransform()) continue;
         if (!util::Intersects(area, util::RectAgainstRoot(*receiver->GetRectTransform()))) continue;
@@ -52,7 +52,7 @@ void PtdDragCounter::OnEndSwipe(const ui::SwipeEventData& ev) {
 void PtdDragCounter::OnCounterDone() {
     if (m_done) return;
     const bool allDone =
-        std::all_of(m_receivers.begin(), m_receivers.end(), [](const LiveRef<PtdDragCounterReceiver>& entry) {
+        std::all_of(m_receivers.begin(), m_receivers.end(), [](const platform::LiveRef<PtdDragCounterReceiver>& entry) {
             const PtdDragCounterReceiver* receiver = entry.Get();
             return !receiver || receiver->IsDone();
         });

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/audio/SfxData.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/components/PtdDragSnapBack.h"
 
 namespace quorvane::pretend {
@@ -46,7 +46,7 @@ public:
 
 private:
     // m_targets as handles, so a receiver whose object was destroyed drops out.
-    std::vector<LiveRef<PtdDragCounterReceiver>> m_receivers;
+    std::vector<platform::LiveRef<PtdDragCounterReceiver>> m_receivers;
     bool m_done = false;
 };
 

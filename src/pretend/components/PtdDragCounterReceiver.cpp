@@ -13,7 +13,7 @@ void PtdDragCounterReceiver::InitComponent(core::ISceneStarter& sceneStarter,
 }
 
 void PtdDragCounterReceiver::SetDragCounter(PtdDragCounter* counter) {
-    m_dragCounter = LiveRef<PtdDragCounter>(counter);
+    m_dragCounter = platform::LiveRef<PtdDragCounter>(counter);
 }
 
 void PtdDragCounterReceiver::IncCounter(const std::string& tweenName, bool& isPlayCountSfx) {
@@ -22,7 +22,7 @@ void PtdDragCounterReceiver::IncCounter(const std::string& tweenName, bool& isPl
     ++m_counter;
     m_isPlaying = true;
     isPlayCountSfx = true;
-    const LiveRef<PtdDragCounterReceiver> self(this);
+    const platform::LiveRef<PtdDragCounterReceiver> self(this);
     const auto played = [self] {
         if (PtdDragCounterReceiver* receiver = self.Get()) receiver->OnTouchPlayed();
     };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/pretend/BaseReceiverEv.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdComponentActive.h"
 
 namespace quorvane::pretend {
@@ -41,7 +41,7 @@ public:
 private:
     void OnTouchPlayed();
 
-    LiveRef<PtdDragCounter> m_dragCounter;
+    platform::LiveRef<PtdDragCounter> m_dragCounter;
     platform::RectTransform* m_rect = nullptr;
     int m_counter = 0;
     bool m_isPlaying = false;

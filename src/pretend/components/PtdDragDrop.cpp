@@ -15,7 +15,7 @@ constexpr float kNoSnapBack = -1.0f;
 void PtdDragDrop::InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdDraggable::InitComponent(sceneStarter, gameController);
     if (PtdObject* owner = Owner()) {
-        m_originParent = LiveRef<PtdObject>(owner->Parent());
+        m_originParent = platform::LiveRef<PtdObject>(owner->Parent());
         m_originPos = owner->RootTransform()->anchoredPosition;
     }
 }
@@ -23,7 +23,7 @@ void PtdDragDrop::InitComponent(core::ISceneStarter& sceneStarter, IGameControll
 bool PtdDragDrop::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     PtdDraggable::OnReceiveEvent(ev, scope);
     if (!m_hasChangeParentEv || !m_changeParentEv.Matches(ev, scope, false)) return false;
-    m_originParent = LiveRef<PtdObject>(m_newParent);
+    m_originParent = platform::LiveRef<PtdObject>(m_newParent);
     if (PtdObject* owner = Owner()) m_originPos = owner->RootTransform()->anchoredPosition;
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/IUpdateableComponent.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/components/PtdDraggable.h"
 #include "src/tween/ITween.h"
 
@@ -54,7 +54,7 @@ public:
 private:
     bool CheckCollisionWithTarget() const;
 
-    LiveRef<PtdObject> m_originParent;
+    platform::LiveRef<PtdObject> m_originParent;
     platform::Vec2 m_originPos;
     std::unique_ptr<tween::ITween> m_snapBackTween;
 };

@@ -15,7 +15,7 @@ void PtdDragSnapBack::InitComponent(core::ISceneStarter& sceneStarter, IGameCont
 void PtdDragSnapBack::SetParent() {
     PtdObject* owner = Owner();
     if (!owner) return;
-    m_originParent = LiveRef<PtdObject>(owner->Parent());
+    m_originParent = platform::LiveRef<PtdObject>(owner->Parent());
     m_originPos = owner->RootTransform()->anchoredPosition;
 }
 

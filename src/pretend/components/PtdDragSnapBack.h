@@ -5,7 +5,7 @@
 #include "platform/services/Scheduler.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/IUpdateableComponent.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/components/PtdDraggable.h"
 #include "src/tween/ITween.h"
 
@@ -51,7 +51,7 @@ protected:
     void DelaySnapBack();
 
     bool m_lockSwipe = false;
-    LiveRef<PtdObject> m_originParent;
+    platform::LiveRef<PtdObject> m_originParent;
     platform::Vec2 m_originPos;
     std::unique_ptr<tween::ITween> m_snapBackTween;
 

@@ -7,7 +7,7 @@
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
 #include "src/pretend/IGameController.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/util/RectHelpers.h"
 
@@ -33,7 +33,7 @@ void PtdDraggable::InitComponent(core::ISceneStarter& sceneStarter, IGameControl
     ui::CGestureHandler* gestures = owner->Gestures();
     gestures->SetDraggable();
     // The handler belongs to the object, which may outlive this component.
-    const LiveRef<PtdDraggable> self(this);
+    const platform::LiveRef<PtdDraggable> self(this);
     gestures->OnStartSwipeListeners.push_back([self](const ui::SwipeEventData& ev) {
         if (PtdDraggable* drag = self.Get()) drag->OnStartSwipe(ev);
     });

@@ -12,7 +12,7 @@ void PtdLayerController::RetainComponent(IComponent& comp) {
 }
 
 void PtdLayerController::OnProcessedComponent(IComponent& comp) {
-    m_processedComponent = LiveRef<IComponent>(&comp);
+    m_processedComponent = platform::LiveRef<IComponent>(&comp);
 }
 
 void PtdLayerController::PutUnderLayerGroup(PtdObject& obj) const {
@@ -20,7 +20,7 @@ void PtdLayerController::PutUnderLayerGroup(PtdObject& obj) const {
 }
 
 void PtdLayerController::OnStartGame() {
-    for (const LiveRef<ILayerable>& entry : m_layerables) {
+    for (const platform::LiveRef<ILayerable>& entry : m_layerables) {
         ILayerable* layerable = entry.Get();
         if (layerable && !layerable->Owner()->Parent()) PutUnderLayerGroup(*layerable->Owner());
     }
@@ -44,9 +44,9 @@ void PtdLayerController::Sort(ILayerable& layerable) {
 // A strict weak order and a stable sort: equal bases keep their order from one sort to
 // the next, so objects side by side on one shelf do not swap places.
 void PtdLayerController::SortExisting() {
-    std::erase_if(m_layerables, [](const LiveRef<ILayerable>& entry) { return !entry.Get(); });
+    std::erase_if(m_layerables, [](const platform::LiveRef<ILayerable>& entry) { return !entry.Get(); });
     std::stable_sort(m_layerables.begin(), m_layerables.end(),
-                     [](const LiveRef<ILayerable>& lhs, const LiveRef<ILayerable>& rhs) {
+                     [](const platform::LiveRef<ILayerable>& lhs, const platform::LiveRef<ILayerable>& rhs) {
                          return lhs.Get()->Pivot() < rhs.Get()->Pivot();
                      });
     for (auto it = m_layerables.rbegin(); it != m_layerables.rend(); ++it) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "src/pretend/IComponentController.h"
-#include "src/pretend/LiveRef.h"
+#include "platform/core/LiveRef.h"
 #include "src/pretend/components/ILayerable.h"
 
 namespace quorvane::pretend {
@@ -32,8 +32,8 @@ private:
     void SortExisting();
 
     platform::RectTransform* m_layerGroup;
-    std::vector<LiveRef<ILayerable>> m_layerables;
-    LiveRef<IComponent> m_processedComponent;
+    std::vector<platform::LiveRef<ILayerable>> m_layerables;
+    platform::LiveRef<IComponent> m_processedComponent;
 };
 
 }  // namespace quorvane::pretend

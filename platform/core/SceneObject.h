@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,10 +107,25 @@ private:
     LifeToken life_;
 };
 
+namespace detail {
+// The component as a T, or none. A final T can only be the component's exact type, which one
+// type comparison tells: far cheaper than a cast that searches a deep hierarchy for T.
+// (Templated on the base as well: Component is not complete here.)
+template <class T, class Base>
+T* ComponentAs(Base* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T>) {
+        const Base& instance = *component;
+        return typeid(instance) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -117,7 +134,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get())) found.push_back(t);
     }
     return found;
 }
@@ -139,7 +156,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> found;
     CollectComponents(
         [&](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
         },
         includeInactive);
     return found;

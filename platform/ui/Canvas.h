@@ -29,7 +29,7 @@ enum class CanvasRenderMode { Overlay = 0, Camera = 1 };
 // The root of a drawn tree. Overlay canvases map world to screen pixels; camera
 // canvases put their plane in front of a camera, so world units are the camera's.
 // Root canvases draw by sort order, lowest first.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
     Camera* camera = nullptr;

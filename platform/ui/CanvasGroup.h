@@ -6,7 +6,7 @@
 namespace platform {
 
 // Fades a whole subtree, and can take it out of touch handling.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1.0f;         // multiplies the alpha of everything below
     bool interactable = true;   // false: bound buttons below do nothing
@@ -19,7 +19,7 @@ public:
 };
 
 // Clips drawing and touches of its subtree to its own rect.
-class Mask : public Component {
+class Mask final : public Component {
 public:
     template <class T>
     static void Describe(TypeBuilder<T>&) {}

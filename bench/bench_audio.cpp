@@ -4,7 +4,6 @@
 // on the mixer through SDL's dummy driver (44.1 kHz, 1024-frame buffers).
 // Also the latency of one sound: from the request, through the frame's step of the
 // slots, to the mixer's first pass over the sound's samples.
-#include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -135,13 +134,18 @@ BENCHMARK(BM_ThousandRequestsPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrose
 
 using Clock = std::chrono::steady_clock;
 
-// Set by the mixer's thread the first time it mixes a watched channel.
+// Set by the mixer's thread at the end of its first pass that mixed a playing channel.
 std::atomic<Clock::rep> firstMix{0};
 
-void NoteFirstMix(int /*channel*/, void* /*stream*/, int /*length*/, void* /*data*/) {
-    Clock::rep none = 0;
-    firstMix.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+void NoteFirstMix(void* /*data*/, Uint8* /*stream*/, int /*length*/) {
+    if (firstMix == 0 && Mix_Playing(-1) > 0) firstMix = Clock::now().time_since_epoch().count();
 }
+
+// The watch stays on the mixer's thread only while a run lasts.
+struct FirstMixWatch {
+    FirstMixWatch() { Mix_SetPostMix(NoteFirstMix, nullptr); }
+    ~FirstMixWatch() { Mix_SetPostMix(nullptr, nullptr); }
+};
 
 void BM_RequestToFirstMix(benchmark::State& state) {
     std::unique_ptr<platform::AudioDevice> device = OpenDevice(true);
@@ -155,19 +159,16 @@ void BM_RequestToFirstMix(benchmark::State& state) {
     // Requests come at any moment of the mixer's period, not just after one of its passes.
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pauseMicroseconds(0, 30000);
+    // Nothing plays between the requests, so the first pass that finds a channel playing is the
+    // one that mixed the requested sound, whenever in its period the request came.
+    const FirstMixWatch watch;
     for (auto _ : state) {
         rig.Sfx().StopAllAudio();
-        firstMix = 0;
         std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(random)));
-        // The mixer waits while the sound starts and its channel gets the watch, so its first pass is not missed.
-        SDL_LockAudio();
+        firstMix = 0;
         const Clock::time_point requested = Clock::now();
         rig.Sfx().PlaySound(button);
         rig.System().UpdateSystem(kFrame);
-        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-            if (Mix_Playing(channel)) Mix_RegisterEffect(channel, NoteFirstMix, nullptr, nullptr);
-        }
-        SDL_UnlockAudio();
         while (firstMix == 0 && Clock::now() - requested < std::chrono::seconds(1)) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }

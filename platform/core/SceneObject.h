@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
-#include <typeinfo>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/RectTransform.h"

@@ -26,6 +26,13 @@ fs::path HomeFolder() {
     return ".";
 }
 
+// Creates the folder if missing and clears what saves cut short left in it.
+bool Prepare(const fs::path& folder) {
+    if (!CreateFolder(folder)) return false;
+    RemoveInterruptedWrites(folder);
+    return true;
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -41,15 +48,13 @@ bool UsePersistentDataPath(const fs::path& folder) {
         return true;
     }
     Chosen() = folder;
-    if (!CreateFolder(folder)) return false;
-    RemoveInterruptedWrites(folder);
-    return true;
+    return Prepare(folder);
 }
 
 fs::path PersistentDataPath() {
     if (!Chosen()) {
         Chosen() = DefaultDataFolder();
-        if (CreateFolder(*Chosen())) RemoveInterruptedWrites(*Chosen());
+        Prepare(*Chosen());
     }
     return *Chosen();
 }

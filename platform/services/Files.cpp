@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -44,12 +45,15 @@ std::optional<pid_t> WriterOfTemp(const std::string& name) {
     const std::string_view rest = std::string_view(name).substr(marker + kTempMarker.size());
     const std::size_t dash = rest.find('-');
     const auto digits = [](std::string_view s) {
-        return !s.empty() && s.size() <= 9 &&
-               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
         return std::nullopt;
-    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+    const std::string_view pid = rest.substr(0, dash);
+    pid_t writer = 0;
+    // A number too long for a process id is no temporary of ours.
+    if (std::from_chars(pid.data(), pid.data() + pid.size(), writer).ec != std::errc{}) return std::nullopt;
+    return writer;
 }
 
 bool IsAtomicWriteTemp(const std::string& name) { return WriterOfTemp(name).has_value(); }

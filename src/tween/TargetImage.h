@@ -1,28 +1,22 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "src/tween/TargetGraphicColor.h"
 #include "src/tween/TargetRectTransform.h"
 
 namespace quorvane::tween {
 
 // An object's image: its rect as TargetRectTransform has it, and its colour and alpha.
-class TargetImage : public TargetRectTransform,
-                    public ITweenTarget<TweenFadeData>,
-                    public ITweenTarget<TweenColorData> {
+class TargetImage : public TargetRectTransform, public TargetGraphicColor<platform::Image> {
 public:
-    explicit TargetImage(platform::SceneObject& object);
+    explicit TargetImage(platform::SceneObject& object)
+        : TargetRectTransform(object), TargetGraphicColor<platform::Image>(object) {}
 
-    bool HasElement() const { return m_image.Get() != nullptr; }
-
+    using TargetGraphicColor<platform::Image>::HasElement;
     using TargetRectTransform::GetTargetData;
     using TargetRectTransform::SetTargetData;
-    TweenFadeData GetTargetData(TweenFadeData data) override;
-    void SetTargetData(const TweenFadeData& data) override;
-    TweenColorData GetTargetData(TweenColorData data) override;
-    void SetTargetData(const TweenColorData& data) override;
-
-private:
-    platform::Ref<platform::Image> m_image;
+    using TargetGraphicColor<platform::Image>::GetTargetData;
+    using TargetGraphicColor<platform::Image>::SetTargetData;
 };
 
 }  // namespace quorvane::tween

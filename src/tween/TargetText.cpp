@@ -18,25 +18,7 @@ std::string WholeNumber(float value) {
 }  // namespace
 
 void TargetText::SetTargetData(const TweenNumberData& data) {
-    if (platform::Text* text = m_text.Get()) text->text = WholeNumber(data.TargetData[0]);
-}
-
-TweenColorData TargetText::GetTargetData(TweenColorData data) {
-    if (platform::Text* text = m_text.Get()) data.TargetData = text->color;
-    return data;
-}
-
-void TargetText::SetTargetData(const TweenColorData& data) {
-    if (platform::Text* text = m_text.Get()) text->color = data.TargetData.AsColor();
-}
-
-TweenFadeData TargetText::GetTargetData(TweenFadeData data) {
-    if (platform::Text* text = m_text.Get()) data.TargetData = text->color.a;
-    return data;
-}
-
-void TargetText::SetTargetData(const TweenFadeData& data) {
-    if (platform::Text* text = m_text.Get()) text->color.a = data.TargetData[0];
+    if (platform::Text* text = Graphic()) text->text = WholeNumber(data.TargetData[0]);
 }
 
 }  // namespace quorvane::tween

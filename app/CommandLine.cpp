@@ -11,8 +11,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     const auto [p1, e1] = std::from_chars(text.data(), text.data() + x, w);
     const auto [p2, e2] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-    return e1 == std::errc{} && e2 == std::errc{} && p1 == text.data() + x && p2 == text.data() + text.size() &&
-           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+    return e1 == std::errc{} && e2 == std::errc{} && p1 == text.data() + x &&
+           p2 == text.data() + text.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 }  // namespace
@@ -49,10 +49,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             long n = 0;
             if (!value(v)) return fail("--frames needs a number");
             const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc{} || p != v.data() + v.size() || n < 0) return fail("--frames needs a whole number ≥ 0");
+            if (ec != std::errc{} || p != v.data() + v.size() || n < 0)
+                return fail("--frames needs a whole number ≥ 0");
             o.frames = n;
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WIDTHxHEIGHT, like 1280x720");
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return fail("--size needs WIDTHxHEIGHT, like 1280x720");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--content") {

@@ -12,10 +12,10 @@ struct Options {
     std::optional<long> frames;
     int width = 1280;
     int height = 720;
-    std::string dataDir;   // empty: the default persistent data folder
+    std::string dataDir;  // empty: the default persistent data folder
     std::string contentDir;
     std::string packBase;
-    std::string scene;     // empty: the start scene of the build list
+    std::string scene;  // empty: the start scene of the build list
     std::string script;
     std::string screenshot;
     bool checkContent = false;

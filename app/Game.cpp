@@ -23,7 +23,8 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kMaxFrameSeconds = 0.1f;
 }  // namespace
 
-Game::Game(const Options& options, platform::ContentCatalog& content) : options_(options), content_(content) {}
+Game::Game(const Options& options, platform::ContentCatalog& content)
+    : options_(options), content_(content) {}
 
 Game::~Game() {
     router_.reset();
@@ -48,8 +49,8 @@ bool Game::Open() {
     audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
     platform::SetAudio(audio_.get());
     // Sprites of the program, then pictures unpacked into the data folder.
-    sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<std::filesystem::path>{
-        content_.Root() / "sprites", platform::PersistentDataPath()});
+    sprites_ = std::make_unique<platform::SpriteLibrary>(
+        std::vector<std::filesystem::path>{content_.Root() / "sprites", platform::PersistentDataPath()});
     platform::SetSprites(sprites_.get());
     // Controllers look their sprite keys up as they are read, so after the sprites.
     animations_ = std::make_unique<platform::AnimationLibrary>(content_.Root() / "animations");

@@ -63,15 +63,17 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
     } else if (key == "drag") {
         DragStep s;
         if (v.is_object() && v.contains("from") && v.contains("to") && ReadTarget(v["from"], s.from) &&
-            ReadTarget(v["to"], s.to) && (!v.contains("frames") || (number(v["frames"], s.frames) && s.frames > 0))) {
+            ReadTarget(v["to"], s.to) &&
+            (!v.contains("frames") || (number(v["frames"], s.frames) && s.frames > 0))) {
             return s;
         }
         why = "\"drag\" takes {\"from\", \"to\", \"frames\"}";
     } else if (key == "press") {
         PressStep s;
         const bool ok = v.is_string() ? ReadTarget(v, s.at)
-                        : v.is_object() && v.contains("at") && ReadTarget(v["at"], s.at);
-        if (ok && v.is_object() && v.contains("seconds")) s.seconds = v["seconds"].is_number() ? v["seconds"].get<double>() : -1;
+                                      : v.is_object() && v.contains("at") && ReadTarget(v["at"], s.at);
+        if (ok && v.is_object() && v.contains("seconds"))
+            s.seconds = v["seconds"].is_number() ? v["seconds"].get<double>() : -1;
         if (ok && s.seconds >= 0) return s;
         why = "\"press\" takes an object path or {\"at\", \"seconds\"}";
     } else if (key == "key") {
@@ -183,8 +185,9 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
             } else if constexpr (std::is_same_v<S, UntilSceneStep>) {
                 if (host.world.ActiveSceneName() == s.scene) return true;
                 if (stepFrame_ >= s.maxFrames) {
-                    return Fail("scene \"" + s.scene + "\" not reached within " + std::to_string(s.maxFrames) +
-                                " frames (now in \"" + host.world.ActiveSceneName() + "\")");
+                    return Fail("scene \"" + s.scene + "\" not reached within " +
+                                std::to_string(s.maxFrames) + " frames (now in \"" +
+                                host.world.ActiveSceneName() + "\")");
                 }
                 return false;
             } else if constexpr (std::is_same_v<S, TapStep>) {
@@ -221,7 +224,8 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 return true;
             } else if constexpr (std::is_same_v<S, ExpectSceneStep>) {
                 if (host.world.ActiveSceneName() == s.scene) return true;
-                return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() + "\"");
+                return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() +
+                            "\"");
             } else {
                 if (std::filesystem::exists(host.dataDir / s.file)) return true;
                 return Fail("expected file \"" + s.file + "\" in " + host.dataDir.string());

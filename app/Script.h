@@ -22,18 +22,39 @@ struct ScriptTarget {
     platform::Vec2 point;
 };
 
-struct WaitStep { long frames = 0; };
-struct UntilSceneStep { std::string scene; long maxFrames = 600; };
-struct TapStep { ScriptTarget at; };
-struct DragStep { ScriptTarget from, to; long frames = 20; };
-struct PressStep { ScriptTarget at; double seconds = 1.0; };
-struct KeyStep { std::string key; };
-struct ScreenshotStep { std::string file; };
-struct ExpectSceneStep { std::string scene; };
-struct ExpectFileStep { std::string file; };
+struct WaitStep {
+    long frames = 0;
+};
+struct UntilSceneStep {
+    std::string scene;
+    long maxFrames = 600;
+};
+struct TapStep {
+    ScriptTarget at;
+};
+struct DragStep {
+    ScriptTarget from, to;
+    long frames = 20;
+};
+struct PressStep {
+    ScriptTarget at;
+    double seconds = 1.0;
+};
+struct KeyStep {
+    std::string key;
+};
+struct ScreenshotStep {
+    std::string file;
+};
+struct ExpectSceneStep {
+    std::string scene;
+};
+struct ExpectFileStep {
+    std::string file;
+};
 
-using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep, ScreenshotStep,
-                                ExpectSceneStep, ExpectFileStep>;
+using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep,
+                                ScreenshotStep, ExpectSceneStep, ExpectFileStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {

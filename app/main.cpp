@@ -15,7 +15,8 @@ namespace {
 
 int CheckContent(platform::ContentCatalog& content) {
     std::vector<std::string> errors = content.CheckAll();
-    const std::vector<std::string> animationErrors = platform::AnimationLibrary::Check(content.Root() / "animations");
+    const std::vector<std::string> animationErrors =
+        platform::AnimationLibrary::Check(content.Root() / "animations");
     errors.insert(errors.end(), animationErrors.begin(), animationErrors.end());
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
@@ -52,11 +53,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Packs come from the ones built with the program unless told otherwise, so a new user plays offline.
-    platform::SetSetting("pack_base", options.packBase.empty() ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
-                                                               : options.packBase);
+    platform::SetSetting("pack_base", options.packBase.empty()
+                                          ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
+                                          : options.packBase);
     // Clips built by the content pipeline, then any shipped with the content.
-    platform::SetSetting("sounds_dir", std::string(POSY_BUILD_DIR) + "/content/sounds:" +
-                                           (content.Root() / "sounds").string());
+    platform::SetSetting("sounds_dir", std::string(POSY_BUILD_DIR) +
+                                           "/content/sounds:" + (content.Root() / "sounds").string());
     const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
     posyvale::Game game(options, content);
     if (!game.Open()) return 1;

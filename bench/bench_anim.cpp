@@ -90,7 +90,9 @@ struct Crowd {
     }
 };
 
-void PerAnimator(benchmark::State& state) { bench::TimePerItem(state, "per_animator", kAnimators); }
+void PerAnimator(benchmark::State& state) {
+    bench::TimePerItem(state, "per_animator", kAnimators);
+}
 
 void BM_AnimatorsPlaying(benchmark::State& state) {
     Crowd crowd;

@@ -12,10 +12,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
@@ -177,7 +177,8 @@ void BM_RequestToFirstMix(benchmark::State& state) {
             return;
         }
         const double seconds =
-            std::chrono::duration<double>(Clock::time_point(Clock::duration(firstMix.load())) - requested).count();
+            std::chrono::duration<double>(Clock::time_point(Clock::duration(firstMix.load())) - requested)
+                .count();
         state.SetIterationTime(seconds);
         latencies.push_back(seconds * 1000.0);
     }

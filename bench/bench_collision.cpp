@@ -45,15 +45,20 @@ Json CollidingObject(const std::string& name, const Json& rect, Json extraCompon
     return {{"name", name}, {"rect", rect}, {"components", components}};
 }
 
-std::string ShelfName(int n) { return "Shelf" + std::to_string(n); }
-std::string ToyName(int n) { return "Toy" + std::to_string(n); }
+std::string ShelfName(int n) {
+    return "Shelf" + std::to_string(n);
+}
+std::string ToyName(int n) {
+    return "Toy" + std::to_string(n);
+}
 
 // Shelves stacked over the scene's height, toys above them, and a floor beside the fall
 // so the toys never land and every frame does the same work.
 Json CollisionScene(int shelves) {
     Json main = Json::array();
     for (int n = 0; n < shelves; ++n) {
-        main.push_back(CollidingObject(ShelfName(n), Rect(0, 400.0 - 800.0 * n / shelves, 1000, 20), Json::array()));
+        main.push_back(
+            CollidingObject(ShelfName(n), Rect(0, 400.0 - 800.0 * n / shelves, 1000, 20), Json::array()));
     }
     for (int n = 0; n < kToys; ++n) {
         main.push_back(CollidingObject(ToyName(n), Rect((n * 37) % 800 - 400, 450, 60, 60),

@@ -162,7 +162,9 @@ private:
     quorvane::pretend::PtdObject* sender_ = nullptr;
 };
 
-void PerObject(benchmark::State& state, int objects) { bench::TimePerItem(state, "per_object", objects); }
+void PerObject(benchmark::State& state, int objects) {
+    bench::TimePerItem(state, "per_object", objects);
+}
 
 void Deliver(benchmark::State& state, const BaseSenderEv& ev) {
     const int objects = static_cast<int>(state.range(0));

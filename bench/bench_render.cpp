@@ -19,11 +19,13 @@ SpritePtr Picture(int index) {
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
             const bool inside = (x - 64) * (x - 64) + (y - 64) * (y - 64) < 60 * 60;
-            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(60 * index), static_cast<std::uint8_t>(2 * x),
-                                     static_cast<std::uint8_t>(2 * y), static_cast<std::uint8_t>(inside ? 255 : 0)});
+            rgba.insert(rgba.end(),
+                        {static_cast<std::uint8_t>(60 * index), static_cast<std::uint8_t>(2 * x),
+                         static_cast<std::uint8_t>(2 * y), static_cast<std::uint8_t>(inside ? 255 : 0)});
         }
     }
-    return MakeSprite("bench" + std::to_string(index), std::make_shared<PixelTexture>(128, 128, std::move(rgba)));
+    return MakeSprite("bench" + std::to_string(index),
+                      std::make_shared<PixelTexture>(128, 128, std::move(rgba)));
 }
 
 // Sprites of a few pictures scattered over the screen (a tenth turned), and labels on top.
@@ -61,7 +63,8 @@ struct Scene {
 };
 
 void Report(benchmark::State& state, const Scene& scene) {
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = scene.display->LastFrameStats().drawCalls;
 }
 
@@ -70,7 +73,11 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) scene.display->RenderFrame(scene.world);
     Report(state, scene);
 }
-BENCHMARK(BM_Frame)->ArgNames({"sprites", "texts"})->Args({200, 50})->Args({2000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->ArgNames({"sprites", "texts"})
+    ->Args({200, 50})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The worst case for labels: every one of them changes every frame.
 void BM_FrameTextsChanging(benchmark::State& state) {

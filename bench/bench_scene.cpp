@@ -54,20 +54,24 @@ Json GenerateScene(int objects) {
         Json children = Json::array();
         for (int i = 0; i < 9; ++i) {
             const int n = p * 10 + i;
-            children.push_back({{"name", "Item" + std::to_string(n)},
-                                {"rect", {{"pos", {(n * 37) % 1200 - 600, (n * 53) % 680 - 340}}, {"size", {40, 40}}}},
-                                {"components",
-                                 {{{"type", "Image"}, {"color", "#ff8040"}},
-                                  {{"type", "BenchSpinner"}, {"speed", 30}},
-                                  {{"type", "BenchCounter"}}}}});
+            children.push_back(
+                {{"name", "Item" + std::to_string(n)},
+                 {"rect", {{"pos", {(n * 37) % 1200 - 600, (n * 53) % 680 - 340}}, {"size", {40, 40}}}},
+                 {"components",
+                  {{{"type", "Image"}, {"color", "#ff8040"}},
+                   {{"type", "BenchSpinner"}, {"speed", 30}},
+                   {{"type", "BenchCounter"}}}}});
         }
         panels.push_back({{"name", "Panel" + std::to_string(p)},
-                          {"components", {{{"type", "Image"}, {"color", "#ffffff20"}}, {{"type", "BenchCounter"}},
-                                          {{"type", "BenchSpinner"}, {"speed", 0}}}},
+                          {"components",
+                           {{{"type", "Image"}, {"color", "#ffffff20"}},
+                            {{"type", "BenchCounter"}},
+                            {{"type", "BenchSpinner"}, {"speed", 0}}}},
                           {"children", children}});
     }
     return {{"name", "Canvas"},
-            {"components", {{{"type", "Canvas"}}, {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}},
+            {"components",
+             {{{"type", "Canvas"}}, {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}},
             {"children", panels}};
 }
 
@@ -78,7 +82,9 @@ std::unique_ptr<platform::SceneObject> Read(const Json& j) {
     return root;
 }
 
-void PerObject(benchmark::State& state, int objects) { bench::TimePerItem(state, "per_object", objects); }
+void PerObject(benchmark::State& state, int objects) {
+    bench::TimePerItem(state, "per_object", objects);
+}
 
 void BM_LoadScene(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));

@@ -44,13 +44,15 @@ struct DataFolder {
     bool Run() const {
         const pid_t child = ::fork();
         if (child == 0) {
-            const std::string data = (path / "data").string(), program = kProgram.string(), run = script.string();
-            ::execl(program.c_str(), program.c_str(), "--headless", "--log-level", "error", "--data-dir", data.c_str(),
-                    "--script", run.c_str(), static_cast<char*>(nullptr));
+            const std::string data = (path / "data").string(), program = kProgram.string(),
+                              run = script.string();
+            ::execl(program.c_str(), program.c_str(), "--headless", "--log-level", "error", "--data-dir",
+                    data.c_str(), "--script", run.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         int status = 0;
-        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
     }
 };
 
@@ -62,7 +64,8 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
             state.SkipWithError("the program did not reach the menu");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);

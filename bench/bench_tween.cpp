@@ -26,7 +26,9 @@ using quorvane::tween::TargetType;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void CountPerTween(benchmark::State& state, int tweens) { bench::TimePerItem(state, "per_tween", tweens); }
+void CountPerTween(benchmark::State& state, int tweens) {
+    bench::TimePerItem(state, "per_tween", tweens);
+}
 
 // Move tweens made in code, one per image, played as one chunk of a chainer.
 void BM_MoveTweensOnImages(benchmark::State& state) {
@@ -39,9 +41,9 @@ void BM_MoveTweensOnImages(benchmark::State& state) {
         platform::SceneObject& item = *canvas.CreateChild("Item" + std::to_string(i));
         item.AddComponent<platform::Image>();
         // Back and forth forever, so every frame measured does the full work.
-        moves.push_back(std::make_unique<CTweenMove>(TargetType::Image, item,
-                                                     std::vector<MoveData>{MoveData({100.0f + i % 50, 0}, 2.0f)},
-                                                     LoopData(-1, Loop::Yoyo)));
+        moves.push_back(std::make_unique<CTweenMove>(
+            TargetType::Image, item, std::vector<MoveData>{MoveData({100.0f + i % 50, 0}, 2.0f)},
+            LoopData(-1, Loop::Yoyo)));
         tweens.push_back(moves.back().get());
     }
     CTweenChainer chainer;

@@ -14,8 +14,8 @@ namespace bench {
 
 // Seconds per item and iteration, printed with an SI prefix (850n = 850 ns).
 inline void TimePerItem(benchmark::State& state, const std::string& counter, double items) {
-    state.counters[counter] =
-        benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters[counter] = benchmark::Counter(
+        items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The objects read as the roots of one scene, templates found through `templates`. A content error

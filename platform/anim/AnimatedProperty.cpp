@@ -39,9 +39,12 @@ std::string_view PropertyName(AnimatedProperty property) {
 
 PropertyKind KindOf(AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::Sprite: return PropertyKind::Sprite;
-        case AnimatedProperty::Active: return PropertyKind::Flag;
-        default: return PropertyKind::Number;
+        case AnimatedProperty::Sprite:
+            return PropertyKind::Sprite;
+        case AnimatedProperty::Active:
+            return PropertyKind::Flag;
+        default:
+            return PropertyKind::Number;
     }
 }
 

@@ -14,19 +14,31 @@ namespace {
 float* NumberField(SceneObject& object, Graphic* graphic, AnimatedProperty property) {
     RectTransform& rect = object.Transform();
     switch (property) {
-        case AnimatedProperty::AnchoredPositionX: return &rect.anchoredPosition.x;
-        case AnimatedProperty::AnchoredPositionY: return &rect.anchoredPosition.y;
-        case AnimatedProperty::SizeDeltaX: return &rect.sizeDelta.x;
-        case AnimatedProperty::SizeDeltaY: return &rect.sizeDelta.y;
-        case AnimatedProperty::LocalScaleX: return &rect.localScale.x;
-        case AnimatedProperty::LocalScaleY: return &rect.localScale.y;
-        case AnimatedProperty::LocalRotation: return &rect.localRotation;
-        case AnimatedProperty::ColorR: return graphic ? &graphic->color.r : nullptr;
-        case AnimatedProperty::ColorG: return graphic ? &graphic->color.g : nullptr;
-        case AnimatedProperty::ColorB: return graphic ? &graphic->color.b : nullptr;
-        case AnimatedProperty::ColorA: return graphic ? &graphic->color.a : nullptr;
+        case AnimatedProperty::AnchoredPositionX:
+            return &rect.anchoredPosition.x;
+        case AnimatedProperty::AnchoredPositionY:
+            return &rect.anchoredPosition.y;
+        case AnimatedProperty::SizeDeltaX:
+            return &rect.sizeDelta.x;
+        case AnimatedProperty::SizeDeltaY:
+            return &rect.sizeDelta.y;
+        case AnimatedProperty::LocalScaleX:
+            return &rect.localScale.x;
+        case AnimatedProperty::LocalScaleY:
+            return &rect.localScale.y;
+        case AnimatedProperty::LocalRotation:
+            return &rect.localRotation;
+        case AnimatedProperty::ColorR:
+            return graphic ? &graphic->color.r : nullptr;
+        case AnimatedProperty::ColorG:
+            return graphic ? &graphic->color.g : nullptr;
+        case AnimatedProperty::ColorB:
+            return graphic ? &graphic->color.b : nullptr;
+        case AnimatedProperty::ColorA:
+            return graphic ? &graphic->color.a : nullptr;
         case AnimatedProperty::Sprite:
-        case AnimatedProperty::Active: break;
+        case AnimatedProperty::Active:
+            break;
     }
     return nullptr;
 }
@@ -98,12 +110,16 @@ void AnimationBindings::Bind(SceneObject& root, const AnimatorController& contro
     for (size_t i = 0; i < bindings_.size(); ++i) {
         const Binding& b = bindings_[i];
         switch (KindOf(b.property)) {
-            case PropertyKind::Number: rest_[i].number = *b.number; break;
+            case PropertyKind::Number:
+                rest_[i].number = *b.number;
+                break;
             case PropertyKind::Sprite:
                 restSprites_[i] = b.image->sprite;
                 rest_[i].sprite = &restSprites_[i];
                 break;
-            case PropertyKind::Flag: rest_[i].number = objects[b.target]->ActiveSelf() ? 1.0f : 0.0f; break;
+            case PropertyKind::Flag:
+                rest_[i].number = objects[b.target]->ActiveSelf() ? 1.0f : 0.0f;
+                break;
         }
     }
 }
@@ -135,7 +151,9 @@ void AnimationBindings::Apply(const Pose& pose) {
         if (!object) continue;
         const PoseValue& v = pose[i];
         switch (KindOf(b.property)) {
-            case PropertyKind::Number: *b.number = v.number; break;
+            case PropertyKind::Number:
+                *b.number = v.number;
+                break;
             case PropertyKind::Sprite:
                 if (v.sprite && b.image->sprite != *v.sprite) b.image->sprite = *v.sprite;
                 break;

@@ -12,9 +12,12 @@ PoseValue AnimationTrack::Sample(float time) const {
                                        [](float t, const AnimationKey& k) { return t < k.time; });
     const size_t at = next == keys.begin() ? 0 : static_cast<size_t>(next - keys.begin()) - 1;
     switch (KindOf(property)) {
-        case PropertyKind::Sprite: return {0.0f, &sprites[at]};
-        case PropertyKind::Flag: return {keys[at].value, nullptr};
-        case PropertyKind::Number: break;
+        case PropertyKind::Sprite:
+            return {0.0f, &sprites[at]};
+        case PropertyKind::Flag:
+            return {keys[at].value, nullptr};
+        case PropertyKind::Number:
+            break;
     }
     if (next == keys.begin() || next == keys.end()) return {keys[at].value, nullptr};
     const AnimationKey& a = keys[at];

@@ -73,7 +73,11 @@ std::vector<std::string> AnimationLibrary::Check(const fs::path& folder) {
     return errors;
 }
 
-AnimationLibrary* Animations() { return g_animations; }
-void SetAnimations(AnimationLibrary* library) { g_animations = library; }
+AnimationLibrary* Animations() {
+    return g_animations;
+}
+void SetAnimations(AnimationLibrary* library) {
+    g_animations = library;
+}
 
 }  // namespace platform

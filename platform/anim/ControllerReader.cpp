@@ -113,8 +113,10 @@ public:
         Field(j, "path", track.path, false);
         std::string property;
         if (Field(j, "property", property, true)) {
-            if (auto p = ParseAnimatedProperty(property)) track.property = *p;
-            else Error("property", "unknown property \"" + property + "\"");
+            if (auto p = ParseAnimatedProperty(property))
+                track.property = *p;
+            else
+                Error("property", "unknown property \"" + property + "\"");
         }
         List(j, "keys", true, [&](const Json& k) { Key(k, length, track); });
         if (j.contains("keys") && track.keys.empty()) Error("keys", "a track needs at least one key");
@@ -136,7 +138,9 @@ public:
         }
         SpritePtr sprite;
         switch (KindOf(track.property)) {
-            case PropertyKind::Number: FieldCodec<float>::Read(j[1], key.value, ctx_); break;
+            case PropertyKind::Number:
+                FieldCodec<float>::Read(j[1], key.value, ctx_);
+                break;
             case PropertyKind::Flag: {
                 bool on = false;
                 FieldCodec<bool>::Read(j[1], on, ctx_);

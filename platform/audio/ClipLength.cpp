@@ -21,7 +21,8 @@ std::optional<float> WavLength(const std::filesystem::path& file, std::string& e
         return std::nullopt;
     }
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = double(layout.freq) * layout.channels * (SDL_AUDIO_BITSIZE(layout.format) / 8);
+    const double bytesPerSecond =
+        double(layout.freq) * layout.channels * (SDL_AUDIO_BITSIZE(layout.format) / 8);
     if (bytesPerSecond <= 0) {
         error = "the file declares no sample rate";
         return std::nullopt;

@@ -7,9 +7,13 @@
 
 namespace platform {
 
-RectTransform& Component::Transform() const { return object_->Transform(); }
+RectTransform& Component::Transform() const {
+    return object_->Transform();
+}
 
-World* Component::GetWorld() const { return object_ ? object_->GetWorld() : nullptr; }
+World* Component::GetWorld() const {
+    return object_ ? object_->GetWorld() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

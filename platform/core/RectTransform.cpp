@@ -35,9 +35,13 @@ Vec2 RectTransform::AnchorReference() const {
     return parentRect.min + Vec2::Scale(parentRect.size, anchor);
 }
 
-Vec2 RectTransform::LocalPosition() const { return AnchorReference() + anchoredPosition; }
+Vec2 RectTransform::LocalPosition() const {
+    return AnchorReference() + anchoredPosition;
+}
 
-void RectTransform::SetLocalPosition(Vec2 position) { anchoredPosition = position - AnchorReference(); }
+void RectTransform::SetLocalPosition(Vec2 position) {
+    anchoredPosition = position - AnchorReference();
+}
 
 Affine RectTransform::LocalToParent() const {
     return Affine::Trs(LocalPosition(), localRotation, {localScale.x, localScale.y});
@@ -87,7 +91,8 @@ void RectTransform::SetWorldRotation(float degrees) {
 
 Vec2 RectTransform::LossyScale() const {
     Vec2 s{localScale.x, localScale.y};
-    for (RectTransform* p = Parent(); p; p = p->Parent()) s = Vec2::Scale(s, {p->localScale.x, p->localScale.y});
+    for (RectTransform* p = Parent(); p; p = p->Parent())
+        s = Vec2::Scale(s, {p->localScale.x, p->localScale.y});
     return s;
 }
 

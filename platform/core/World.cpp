@@ -16,14 +16,18 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     Shutdown();
     if (g_current == this) g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 SceneObject* World::AddRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();
@@ -36,7 +40,8 @@ SceneObject* World::AddRoot(std::unique_ptr<SceneObject> root) {
 
 void World::DontDestroyOnLoad(SceneObject& object) {
     SceneObject* root = object.Root();
-    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& r) { return r.get() == root; });
+    auto it =
+        std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& r) { return r.get() == root; });
     if (it == sceneRoots_.end()) return;
     persistentRoots_.push_back(std::move(*it));
     sceneRoots_.erase(it);
@@ -102,7 +107,9 @@ int World::RootIndex(const SceneObject& root) const {
     return 0;
 }
 
-void World::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 int World::SubscribeSceneLoaded(SceneLoadedFn fn) {
     sceneLoaded_.emplace_back(nextSubscription_, std::move(fn));
@@ -209,7 +216,8 @@ void World::NotifyDestroy(SceneObject& object) {
         for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
     }
     for (SceneObject* o : objects) {
-        // By index: a destroy step may add a component. The flag: a step may move an object under one still to go.
+        // By index: a destroy step may add a component. The flag: a step may move an object under one still
+        // to go.
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (!c.awoken_ || c.destroyNotified_) continue;

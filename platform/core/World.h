@@ -49,7 +49,9 @@ public:
 
     // --- roots ---
     SceneObject* AddRoot(std::unique_ptr<SceneObject> root);
-    SceneObject* CreateRoot(std::string name) { return AddRoot(std::make_unique<SceneObject>(std::move(name))); }
+    SceneObject* CreateRoot(std::string name) {
+        return AddRoot(std::make_unique<SceneObject>(std::move(name)));
+    }
     void DontDestroyOnLoad(SceneObject& object);
     bool IsPersistent(const SceneObject& object) const;
     // Roots in drawing and update order: those kept across loads first, then the scene's.

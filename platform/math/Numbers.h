@@ -14,9 +14,13 @@ inline bool Approximately(float a, float b) {
 }
 
 inline constexpr float kVectorTolerance = 1e-5f;
-inline bool NearlyEqual(Vec2 a, Vec2 b) { return Vec2::Distance(a, b) < kVectorTolerance; }
+inline bool NearlyEqual(Vec2 a, Vec2 b) {
+    return Vec2::Distance(a, b) < kVectorTolerance;
+}
 
 // Banker's rounding: halves go to the even neighbour.
-inline float RoundHalfEven(float x) { return std::nearbyint(x); }
+inline float RoundHalfEven(float x) {
+    return std::nearbyint(x);
+}
 
 }  // namespace platform

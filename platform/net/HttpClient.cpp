@@ -108,7 +108,8 @@ HttpResult HttpRequest::Transfer::Perform() {
     }
     if (file) {
         partial.emplace(*file);
-        if (!partial->Ok()) return Failure(HttpResultKind::DataProcessingError, 0, "cannot write " + file->string());
+        if (!partial->Ok())
+            return Failure(HttpResultKind::DataProcessingError, 0, "cannot write " + file->string());
     }
     if (!Configure()) return Failure(HttpResultKind::ConnectionError, 0, "the allowed schemes cannot be set");
     curl_multi_add_handle(multi, easy);

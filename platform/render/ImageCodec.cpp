@@ -22,7 +22,9 @@ struct VectorStream {
     size_t position = 0;
 };
 
-VectorStream& StreamOf(SDL_RWops* rw) { return *static_cast<VectorStream*>(rw->hidden.unknown.data1); }
+VectorStream& StreamOf(SDL_RWops* rw) {
+    return *static_cast<VectorStream*>(rw->hidden.unknown.data1);
+}
 
 size_t WriteToVector(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     VectorStream& s = StreamOf(rw);
@@ -35,15 +37,20 @@ size_t WriteToVector(SDL_RWops* rw, const void* data, size_t size, size_t count)
 
 Sint64 SeekInVector(SDL_RWops* rw, Sint64 offset, int whence) {
     VectorStream& s = StreamOf(rw);
-    const auto base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.position)
-                                                                        : static_cast<Sint64>(s.bytes->size());
+    const auto base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.position)
+                                              : static_cast<Sint64>(s.bytes->size());
     if (base + offset < 0) return -1;
     s.position = static_cast<size_t>(base + offset);
     return static_cast<Sint64>(s.position);
 }
 
-Sint64 SizeOfVector(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).bytes->size()); }
-size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 SizeOfVector(SDL_RWops* rw) {
+    return static_cast<Sint64>(StreamOf(rw).bytes->size());
+}
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 int CloseStream(SDL_RWops* rw) {
     SDL_FreeRW(rw);
     return 0;
@@ -74,7 +81,8 @@ std::shared_ptr<PixelTexture> LoadImageFile(const std::filesystem::path& file, s
         SetError(error, "cannot open " + file.string());
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return DecodeImage(bytes, error);
 }
 
@@ -82,9 +90,9 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const PixelTexture& pixels) {
     sdl::EnsureImageCodecs();
     if (pixels.Width() == 0) return std::nullopt;
     // SDL only reads through the pointer; the surface never outlives this call.
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Bytes().data()),
-                                                               pixels.Width(), pixels.Height(), 32, pixels.Pitch(),
-                                                               SDL_PIXELFORMAT_RGBA32));
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.Bytes().data()), pixels.Width(),
+                                           pixels.Height(), 32, pixels.Pitch(), SDL_PIXELFORMAT_RGBA32));
     if (!surface) return std::nullopt;
     std::vector<std::uint8_t> out;
     VectorStream stream{&out};

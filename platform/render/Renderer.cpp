@@ -23,7 +23,9 @@ namespace {
 // Cached copies of dead textures and labels go this often.
 constexpr long kSweepEveryFrames = 60;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // The canvas's world space to screen pixels (y up); camera maps are a scale and a shift.
 Affine WorldToScreenOf(const Canvas& canvas) {
@@ -58,22 +60,38 @@ Rect FitAspect(const Rect& rect, int width, int height) {
 
 TextJustify JustifyOf(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return TextJustify::Left;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return TextJustify::Right;
-        default: return TextJustify::Center;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            return TextJustify::Left;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
+            return TextJustify::Right;
+        default:
+            return TextJustify::Center;
     }
 }
 
 // 0 bottom, 0.5 middle, 1 top.
 float VerticalOf(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 1.0f;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 0.0f;
-        default: return 0.5f;
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            return 1.0f;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight:
+            return 0.0f;
+        default:
+            return 0.5f;
     }
 }
 
-float HorizontalOf(TextJustify j) { return j == TextJustify::Left ? 0.0f : j == TextJustify::Right ? 1.0f : 0.5f; }
+float HorizontalOf(TextJustify j) {
+    return j == TextJustify::Left ? 0.0f : j == TextJustify::Right ? 1.0f : 0.5f;
+}
 
 }  // namespace
 
@@ -103,7 +121,8 @@ struct Renderer::Impl {
     void DrawQuad(SDL_Texture* texture, const Affine& toScreen, const Rect& rect, Color tint,
                   const std::optional<PixelRect>& clip);
     void ApplyClip(const std::optional<PixelRect>& clip);
-    // Clears the screen to the background before the frame's first drawing, unless that drawing covers it all.
+    // Clears the screen to the background before the frame's first drawing, unless that drawing covers it
+    // all.
     void ClearUnlessCovered(bool covered);
 };
 
@@ -131,7 +150,8 @@ void Renderer::Impl::Draw(World& world) {
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
     background = Color::Black();
-    if (!canvases.empty() && canvases.front()->renderMode == CanvasRenderMode::Camera && canvases.front()->camera) {
+    if (!canvases.empty() && canvases.front()->renderMode == CanvasRenderMode::Camera &&
+        canvases.front()->camera) {
         background = canvases.front()->camera->background;
     }
     // The clear waits for the first drawing: an opaque backdrop over the whole screen makes it needless.
@@ -177,7 +197,8 @@ void Renderer::Impl::DrawTree(SceneObject& object, const Affine& parentWorld, co
             DrawGraphic(*graphic, toScreen, rect, alpha, clip);
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) DrawTree(*object.Child(i), world, worldToScreen, alpha, clip);
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        DrawTree(*object.Child(i), world, worldToScreen, alpha, clip);
 }
 
 void Renderer::Impl::DrawGraphic(Graphic& graphic, const Affine& toScreen, const Rect& rect, float alpha,
@@ -221,7 +242,8 @@ void Renderer::Impl::DrawText(platform::Text& label, const Affine& toScreen, con
     const float vertical = VerticalOf(label.alignment);
     const DrawnText drawn = labels.Get(label, std::move(key));
     if (!drawn.texture) return;
-    const Vec2 size{static_cast<float>(drawn.width) / pxPerUnitX, static_cast<float>(drawn.height) / pxPerUnitY};
+    const Vec2 size{static_cast<float>(drawn.width) / pxPerUnitX,
+                    static_cast<float>(drawn.height) / pxPerUnitY};
     const Vec2 slack = rect.size - size;
     Rect block{{rect.min.x + slack.x * horizontal, rect.min.y + slack.y * vertical}, size};
     // Unturned labels land on whole pixels: a half-pixel offset would blur every glyph.
@@ -245,7 +267,8 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, cons
     const bool plain = texture == textures.White() && upright;
     const Uint8 alpha = Channel(tint.a);
     ClearUnlessCovered(plain && alpha == 255 && !clip && dst.x <= 0 && dst.y <= 0 &&
-                       dst.x + dst.w >= static_cast<float>(screen.w) && dst.y + dst.h >= static_cast<float>(screen.h));
+                       dst.x + dst.w >= static_cast<float>(screen.w) &&
+                       dst.y + dst.h >= static_cast<float>(screen.h));
     ApplyClip(clip);
     if (plain) {
         // A plain rectangle is a fill: far cheaper than stretching a pixel, exact under a clip, and an
@@ -290,9 +313,15 @@ void Renderer::Impl::ApplyClip(const std::optional<PixelRect>& clip) {
 Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(World& world) { impl_->Draw(world); }
-const FrameStats& Renderer::Stats() const { return impl_->stats; }
-TextRenderer& Renderer::Fonts() { return impl_->text; }
+void Renderer::Draw(World& world) {
+    impl_->Draw(world);
+}
+const FrameStats& Renderer::Stats() const {
+    return impl_->stats;
+}
+TextRenderer& Renderer::Fonts() {
+    return impl_->text;
+}
 
 Vec2 Renderer::OutputSize() const {
     int w = 0;
@@ -306,7 +335,8 @@ std::shared_ptr<PixelTexture> Renderer::ReadPixels() const {
     int h = 0;
     if (SDL_GetRendererOutputSize(impl_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return nullptr;
+    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
+        return nullptr;
     // Window back buffers may carry any alpha; a screenshot is opaque.
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return std::make_shared<PixelTexture>(w, h, std::move(rgba));

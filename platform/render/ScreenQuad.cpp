@@ -15,7 +15,8 @@ ScreenQuad QuadOf(const Affine& toScreen, const Rect& local, float screenHeight)
     quad.center = {centre.x, screenHeight - centre.y};
     quad.size = {xAxis.Length(), yAxis.Length()};
     // Counter-clockwise with y up is clockwise with y down: SDL's sense of the angle.
-    quad.angle = -std::atan2(static_cast<double>(xAxis.y), static_cast<double>(xAxis.x)) * 180.0 / std::numbers::pi;
+    quad.angle =
+        -std::atan2(static_cast<double>(xAxis.y), static_cast<double>(xAxis.x)) * 180.0 / std::numbers::pi;
     quad.mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0;
     return quad;
 }

@@ -26,7 +26,8 @@ std::shared_ptr<PixelTexture> ToPixelTexture(SDL_Surface* surface) {
     if (SDL_LockSurface(surface) != 0) return nullptr;
     const auto* src = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(rgba.data() + row * static_cast<size_t>(y), src + static_cast<ptrdiff_t>(y) * surface->pitch, row);
+        std::memcpy(rgba.data() + row * static_cast<size_t>(y),
+                    src + static_cast<ptrdiff_t>(y) * surface->pitch, row);
     }
     SDL_UnlockSurface(surface);
     return std::make_shared<PixelTexture>(surface->w, surface->h, std::move(rgba));

@@ -6,7 +6,11 @@ namespace {
 SpriteSource* g_sprites = nullptr;
 }
 
-SpriteSource* Sprites() { return g_sprites; }
-void SetSprites(SpriteSource* source) { g_sprites = source; }
+SpriteSource* Sprites() {
+    return g_sprites;
+}
+void SetSprites(SpriteSource* source) {
+    g_sprites = source;
+}
 
 }  // namespace platform

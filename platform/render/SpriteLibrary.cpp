@@ -55,7 +55,8 @@ SpritePtr SpriteLibrary::Load(std::string_view name) {
         if (file.empty()) {
             LogError("sprite \"" + std::string(name) + "\" not found in the resource folders");
         } else {
-            LogError("sprite \"" + std::string(name) + "\" cannot be decoded from " + file.string() + ": " + error);
+            LogError("sprite \"" + std::string(name) + "\" cannot be decoded from " + file.string() + ": " +
+                     error);
         }
         return nullptr;
     }

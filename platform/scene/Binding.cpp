@@ -46,15 +46,21 @@ void FieldCodec<Binding>::Read(const Json& j, Binding& out, ReadContext& ctx) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         FieldScope scope(ctx, key);
-        if (key == "target") FieldCodec<SceneObject*>::Read(*it, out.target, ctx);
-        else if (key == "method") FieldCodec<std::string>::Read(*it, out.method, ctx);
-        else if (key == "text") FieldCodec<std::string>::Read(*it, out.argument.text, ctx);
-        else if (key == "object") FieldCodec<SceneObject*>::Read(*it, out.argument.object, ctx);
-        else ctx.Error("unknown binding key");
+        if (key == "target")
+            FieldCodec<SceneObject*>::Read(*it, out.target, ctx);
+        else if (key == "method")
+            FieldCodec<std::string>::Read(*it, out.method, ctx);
+        else if (key == "text")
+            FieldCodec<std::string>::Read(*it, out.argument.text, ctx);
+        else if (key == "object")
+            FieldCodec<SceneObject*>::Read(*it, out.argument.object, ctx);
+        else
+            ctx.Error("unknown binding key");
     }
     if (out.method.empty()) ctx.Error("a binding needs a \"method\"");
     if (auto t = j.find("target"); t == j.end() || t->is_null()) ctx.Error("a binding needs a \"target\"");
-    // Deferred after the target's own resolution, which was queued above; a dangling target was reported there.
+    // Deferred after the target's own resolution, which was queued above; a dangling target was reported
+    // there.
     ctx.Defer([&out, hasObject = j.contains("object")](ReadContext& c) {
         if (!out.target || out.method.empty()) return;
         if (!ResolveMethod(out, c)) return;

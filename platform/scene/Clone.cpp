@@ -34,8 +34,8 @@ std::unique_ptr<SceneObject> CopyStructure(const SceneObject& original, CloneMap
         const Component& instance = *component;
         const TypeInfo* info = TypeRegistry::Instance().Find(typeid(instance));
         if (!info || !info->create) {
-            LogError("cannot clone component " + std::string(component->TypeName()) + " of \"" + original.Path() +
-                     "\": its type is not described");
+            LogError("cannot clone component " + std::string(component->TypeName()) + " of \"" +
+                     original.Path() + "\": its type is not described");
             continue;
         }
         Component* added = copy->AddComponent(info->create());

@@ -73,7 +73,8 @@ std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_vi
     std::optional<Json> j = ReadJson(file, errors);
     if (!j) return std::nullopt;
     std::vector<std::string> templateErrors;
-    // In place before reading: template references resolve as they are read, object references once all exist.
+    // In place before reading: template references resolve as they are read, object references once all
+    // exist.
     RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, templateErrors); });
     ReadContext ctx(Display(file), true, &scope);
     BuiltScene scene;
@@ -135,7 +136,8 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
     return (templates_[name] = std::move(root)).get();
 }
 
-const SceneObject* ContentCatalog::ReferencedTemplate(std::string_view name, std::vector<std::string>& errors) {
+const SceneObject* ContentCatalog::ReferencedTemplate(std::string_view name,
+                                                      std::vector<std::string>& errors) {
     // A missing one is named by the referring field alone; a broken one brings its own errors.
     std::error_code ec;
     if (!fs::is_regular_file(root_ / "templates" / (std::string(name) + ".json"), ec)) return nullptr;
@@ -163,8 +165,8 @@ std::vector<std::string> ContentCatalog::CheckAll() {
     const fs::path templates = root_ / "templates";
     std::error_code ec;
     std::vector<std::string> names;
-    for (auto it = fs::recursive_directory_iterator(templates, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(templates, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         fs::path rel = fs::relative(it->path(), templates);
         rel.replace_extension();
@@ -186,4 +188,3 @@ std::vector<std::string> ContentCatalog::CheckAll() {
 }
 
 }  // namespace platform
-

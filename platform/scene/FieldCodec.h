@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
-#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -61,8 +60,10 @@ bool ReadVec(const Json& j, float* out, int n, const char* const* keys, ReadCont
 template <>
 struct FieldCodec<bool> {
     static void Read(const Json& j, bool& out, ReadContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else ctx.Error(std::string("expected true or false, got ") + detail::JsonKind(j));
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else
+            ctx.Error(std::string("expected true or false, got ") + detail::JsonKind(j));
     }
     static Json Write(const bool& v) { return v; }
     static void WriteText(const bool& v, std::string& out) { out += v ? "true" : "false"; }
@@ -87,11 +88,11 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         out = j.get<T>();
     }
     static Json Write(const T& v) { return v; }
-    static void WriteText(const T& v, std::string& out)
-        requires std::is_integral_v<T>
-    {
-        if constexpr (std::is_signed_v<T>) detail::AppendJsonInteger(v, out);
-        else detail::AppendJsonUnsigned(v, out);
+    static void WriteText(const T& v, std::string& out) requires std::is_integral_v<T> {
+        if constexpr (std::is_signed_v<T>)
+            detail::AppendJsonInteger(v, out);
+        else
+            detail::AppendJsonUnsigned(v, out);
     }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
@@ -104,7 +105,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         U raw{};
         bool ok = true;
         if (!j.is_number_integer()) {
-            ctx.Error(std::string("expected an enumeration value (a whole number), got ") + detail::JsonKind(j));
+            ctx.Error(std::string("expected an enumeration value (a whole number), got ") +
+                      detail::JsonKind(j));
             ok = false;
         } else if (!detail::NumberFits<U>(j)) {
             ctx.Error("the enumeration value " + j.dump() + " is out of range");
@@ -116,8 +118,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
     static Json Write(const T& v) { return static_cast<U>(v); }
     static void WriteText(const T& v, std::string& out) {
-        if constexpr (std::is_signed_v<U>) detail::AppendJsonInteger(static_cast<U>(v), out);
-        else detail::AppendJsonUnsigned(static_cast<U>(v), out);
+        if constexpr (std::is_signed_v<U>)
+            detail::AppendJsonInteger(static_cast<U>(v), out);
+        else
+            detail::AppendJsonUnsigned(static_cast<U>(v), out);
     }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
@@ -125,8 +129,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& j, std::string& out, ReadContext& ctx) {
-        if (j.is_string()) out = j.get<std::string>();
-        else ctx.Error(std::string("expected a string, got ") + detail::JsonKind(j));
+        if (j.is_string())
+            out = j.get<std::string>();
+        else
+            ctx.Error(std::string("expected a string, got ") + detail::JsonKind(j));
     }
     static Json Write(const std::string& v) { return v; }
     static void WriteText(const std::string& v, std::string& out) { detail::AppendJsonString(v, out); }
@@ -201,8 +207,10 @@ struct FieldCodec<std::optional<T>> {
     }
     static Json Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : Json(nullptr); }
     static void WriteText(const std::optional<T>& v, std::string& out) {
-        if (v) AppendField(*v, out);
-        else out += "null";
+        if (v)
+            AppendField(*v, out);
+        else
+            out += "null";
     }
     static void Copy(const std::optional<T>& from, std::optional<T>& to, const CloneMap& map) {
         if (!from) {

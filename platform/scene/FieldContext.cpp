@@ -20,7 +20,9 @@ void ReadContext::Error(std::string_view message) {
     errors_.push_back(std::move(line));
 }
 
-void ReadContext::Defer(Resolver resolver) { deferred_.push_back({objectPath_, fields_, std::move(resolver)}); }
+void ReadContext::Defer(Resolver resolver) {
+    deferred_.push_back({objectPath_, fields_, std::move(resolver)});
+}
 
 void ReadContext::ResolveDeferred() {
     const std::string objectPath = objectPath_;

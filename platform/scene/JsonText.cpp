@@ -13,10 +13,14 @@ size_t Utf8SequenceLength(std::string_view s, size_t at) {
     unsigned min = 0;
     unsigned cp = 0;
     if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) n = 2, min = 0x80, cp = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) n = 3, min = 0x800, cp = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) n = 4, min = 0x10000, cp = b & 0x07;
-    else return 0;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, min = 0x80, cp = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, min = 0x800, cp = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, min = 0x10000, cp = b & 0x07;
+    else
+        return 0;
     if (at + n > s.size()) return 0;
     for (size_t i = 1; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[at + i]);
@@ -42,13 +46,27 @@ void AppendJsonString(std::string_view text, std::string& out) {
         }
         const char c = text[i];
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     static const char hex[] = "0123456789abcdef";

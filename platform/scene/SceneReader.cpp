@@ -61,8 +61,10 @@ void SceneReader::ReadRect(const Json& j, RectTransform& rect) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         FieldScope scope(ctx_, key);
-        if (key == "anchorMin") FieldCodec<Vec2>::Read(*it, rect.anchorMin, ctx_);
-        else if (key == "anchorMax") FieldCodec<Vec2>::Read(*it, rect.anchorMax, ctx_);
+        if (key == "anchorMin")
+            FieldCodec<Vec2>::Read(*it, rect.anchorMin, ctx_);
+        else if (key == "anchorMax")
+            FieldCodec<Vec2>::Read(*it, rect.anchorMax, ctx_);
         else if (key == "anchors") {  // both anchors at once
             FieldCodec<Vec2>::Read(*it, rect.anchorMin, ctx_);
             rect.anchorMax = rect.anchorMin;
@@ -74,16 +76,24 @@ void SceneReader::ReadRect(const Json& j, RectTransform& rect) {
                 rect.anchorMax = {1, 1};
                 rect.sizeDelta = {0, 0};
             }
-        } else if (key == "pivot") FieldCodec<Vec2>::Read(*it, rect.pivot, ctx_);
-        else if (key == "pos") FieldCodec<Vec2>::Read(*it, rect.anchoredPosition, ctx_);
-        else if (key == "size") FieldCodec<Vec2>::Read(*it, rect.sizeDelta, ctx_);
-        else if (key == "scale") FieldCodec<Vec3>::Read(*it, rect.localScale, ctx_);
-        else if (key == "rotation") FieldCodec<float>::Read(*it, rect.localRotation, ctx_);
-        else if (key == "z") FieldCodec<float>::Read(*it, rect.localZ, ctx_);
-        else ctx_.Error("unknown rect key");
+        } else if (key == "pivot")
+            FieldCodec<Vec2>::Read(*it, rect.pivot, ctx_);
+        else if (key == "pos")
+            FieldCodec<Vec2>::Read(*it, rect.anchoredPosition, ctx_);
+        else if (key == "size")
+            FieldCodec<Vec2>::Read(*it, rect.sizeDelta, ctx_);
+        else if (key == "scale")
+            FieldCodec<Vec3>::Read(*it, rect.localScale, ctx_);
+        else if (key == "rotation")
+            FieldCodec<float>::Read(*it, rect.localRotation, ctx_);
+        else if (key == "z")
+            FieldCodec<float>::Read(*it, rect.localZ, ctx_);
+        else
+            ctx_.Error("unknown rect key");
     }
     // A 2D scale keeps z at 1, as scaling in the plane means.
-    if (auto it = j.find("scale"); it != j.end() && it->is_array() && it->size() == 2) rect.localScale.z = 1.0f;
+    if (auto it = j.find("scale"); it != j.end() && it->is_array() && it->size() == 2)
+        rect.localScale.z = 1.0f;
 }
 
 void SceneReader::ReadComponent(const Json& j, SceneObject& object, size_t index) {

@@ -34,7 +34,8 @@ const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     // Two types under one name (the same class name in two namespaces): files keep meaning the first.
     const auto [it, added] = byName_.emplace(raw->name, raw);
     if (!added && it->second->type != raw->type) {
-        LogError("two component or record types are registered as \"" + raw->name + "\"; the first one keeps the name");
+        LogError("two component or record types are registered as \"" + raw->name +
+                 "\"; the first one keeps the name");
     }
     return *raw;
 }
@@ -59,15 +60,22 @@ namespace detail {
 
 const char* JsonKind(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a boolean";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "an unknown value";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "an unknown value";
     }
 }
 
@@ -208,7 +216,9 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
             ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
             return;
         }
-        auto channel = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        auto channel = [&](size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         out = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         return;
     }
@@ -226,9 +236,8 @@ void FieldCodec<SceneObject*>::Read(const Json& j, SceneObject*& out, ReadContex
 }
 
 void FieldCodec<RectTransform*>::Read(const Json& j, RectTransform*& out, ReadContext& ctx) {
-    detail::DeferObject(j, ctx, [&out](SceneObject* target, ReadContext&) {
-        out = target ? &target->Transform() : nullptr;
-    });
+    detail::DeferObject(
+        j, ctx, [&out](SceneObject* target, ReadContext&) { out = target ? &target->Transform() : nullptr; });
 }
 
 }  // namespace platform

@@ -47,7 +47,8 @@ struct TypeInfo {
 };
 
 // Collects a type's fields and methods. Types describe themselves once:
-//   template <class T> static void Describe(TypeBuilder<T>& t) { Base::Describe(t); t.Field("m_x", &T::m_x); }
+//   template <class T> static void Describe(TypeBuilder<T>& t) { Base::Describe(t); t.Field("m_x", &T::m_x);
+//   }
 template <class C>
 class TypeBuilder {
 public:
@@ -58,7 +59,9 @@ public:
         F C::*m = member;
         info_.fields.push_back(FieldInfo{
             name,
-            [m](void* inst, const Json& j, ReadContext& ctx) { FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx); },
+            [m](void* inst, const Json& j, ReadContext& ctx) {
+                FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx);
+            },
             [m](const void* inst) { return FieldCodec<F>::Write(static_cast<const C*>(inst)->*m); },
             [m](const void* inst, std::string& out) { AppendField(static_cast<const C*>(inst)->*m, out); },
             [m](const void* from, void* to, const CloneMap& map) {
@@ -77,7 +80,8 @@ public:
     }
     template <class Owner>
     TypeBuilder& Method(const char* name, void (Owner::*fn)(SceneObject*)) {
-        return AddMethod(name, MethodArgument::Object, [fn](C& c, const BoundArgument& a) { (c.*fn)(a.object); });
+        return AddMethod(name, MethodArgument::Object,
+                         [fn](C& c, const BoundArgument& a) { (c.*fn)(a.object); });
     }
     // A component of the argument object, looked up when the binding fires.
     template <class Owner, class P>
@@ -99,7 +103,9 @@ private:
 };
 
 template <class T>
-concept DescribedType = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept DescribedType = requires(TypeBuilder<T>& b) {
+    T::Describe(b);
+};
 
 // Every described type by name and by C++ type.
 class TypeRegistry {
@@ -139,10 +145,10 @@ private:
 };
 
 // Registers a type from a static initialiser in its own .cpp file.
-#define POSY_REGISTER_TYPE(Type)                                                              \
-    namespace {                                                                               \
-    [[maybe_unused]] const ::platform::TypeInfo& posy_registered_##Type =                    \
-        ::platform::TypeRegistry::Instance().Register<Type>(#Type);                           \
+#define POSY_REGISTER_TYPE(Type)                                          \
+    namespace {                                                           \
+    [[maybe_unused]] const ::platform::TypeInfo& posy_registered_##Type = \
+        ::platform::TypeRegistry::Instance().Register<Type>(#Type);       \
     }
 
 namespace detail {
@@ -159,7 +165,9 @@ struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Com
     static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadRecord(Info(), &out, j, ctx); }
     static Json Write(const T& v) { return detail::WriteRecord(Info(), &v); }
     static void WriteText(const T& v, std::string& out) { detail::WriteRecordText(Info(), &v, out); }
-    static void Copy(const T& from, T& to, const CloneMap& map) { detail::CopyRecord(Info(), &from, &to, map); }
+    static void Copy(const T& from, T& to, const CloneMap& map) {
+        detail::CopyRecord(Info(), &from, &to, map);
+    }
 
 private:
     // Looked up once: a registry look-up compares type names, and saves walk thousands of records.

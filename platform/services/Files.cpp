@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <optional>
 #include <system_error>
 
@@ -56,7 +56,9 @@ std::optional<pid_t> WriterOfTemp(const std::string& name) {
     return writer;
 }
 
-bool IsAtomicWriteTemp(const std::string& name) { return WriterOfTemp(name).has_value(); }
+bool IsAtomicWriteTemp(const std::string& name) {
+    return WriterOfTemp(name).has_value();
+}
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {

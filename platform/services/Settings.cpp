@@ -11,7 +11,9 @@ std::map<std::string, std::string, std::less<>>& Table() {
 }
 }  // namespace
 
-void SetSetting(std::string_view name, std::string value) { Table()[std::string(name)] = std::move(value); }
+void SetSetting(std::string_view name, std::string value) {
+    Table()[std::string(name)] = std::move(value);
+}
 
 const std::string& GetSetting(std::string_view name) {
     static const std::string empty;

@@ -24,19 +24,22 @@ std::u32string ShapeLine(std::u32string_view line) {
     fribidi_get_bidi_types(chars.data(), len, types.data());
     fribidi_get_bracket_types(chars.data(), len, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &direction, levels.data()) == 0) {
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &direction, levels.data()) ==
+        0) {
         return std::u32string(line);
     }
     fribidi_get_joining_types(chars.data(), len, joining.data());
     fribidi_join_arabic(types.data(), len, levels.data(), joining.data());
-    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), len, joining.data(), chars.data());
-    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), len, 0, direction, levels.data(), chars.data(),
-                             nullptr) == 0) {
+    fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), len, joining.data(),
+                  chars.data());
+    if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), len, 0, direction, levels.data(),
+                             chars.data(), nullptr) == 0) {
         return std::u32string(line);
     }
     std::u32string out;
     out.reserve(chars.size());
-    std::copy_if(chars.begin(), chars.end(), std::back_inserter(out), [](FriBidiChar c) { return c != kLigatureFill; });
+    std::copy_if(chars.begin(), chars.end(), std::back_inserter(out),
+                 [](FriBidiChar c) { return c != kLigatureFill; });
     return out;
 }
 

@@ -12,7 +12,8 @@ using Range = std::pair<char32_t, char32_t>;
 
 template <size_t N>
 bool InRanges(const std::array<Range, N>& ranges, char32_t c) {
-    return std::any_of(ranges.begin(), ranges.end(), [c](const Range& r) { return c >= r.first && c <= r.second; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [c](const Range& r) { return c >= r.first && c <= r.second; });
 }
 
 constexpr std::array<Range, 7> kCombining{{
@@ -37,13 +38,17 @@ constexpr std::array<Range, 9> kIdeographic{{
     {0xFF00, 0xFFEF},  // full-width forms
 }};
 
-constexpr std::array<char32_t, 14> kNoBreakBefore{U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；',
-                                                  U'）', U'」', U'』', U'ー', U'〉', U'》'};
+constexpr std::array<char32_t, 14> kNoBreakBefore{U'、', U'。', U'，', U'．', U'！', U'？', U'：',
+                                                  U'；', U'）', U'」', U'』', U'ー', U'〉', U'》'};
 
 }  // namespace
 
-bool IsCombiningMark(char32_t c) { return InRanges(kCombining, c); }
-bool IsIdeographic(char32_t c) { return InRanges(kIdeographic, c); }
+bool IsCombiningMark(char32_t c) {
+    return InRanges(kCombining, c);
+}
+bool IsIdeographic(char32_t c) {
+    return InRanges(kIdeographic, c);
+}
 bool IsNoBreakBefore(char32_t c) {
     return std::find(kNoBreakBefore.begin(), kNoBreakBefore.end(), c) != kNoBreakBefore.end();
 }

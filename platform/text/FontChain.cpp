@@ -8,7 +8,8 @@ FontChain::FontChain(std::vector<std::filesystem::path> files) : files_(std::mov
 
 void FontChain::Drop(size_t index, const char* reason) {
     std::string line = "font " + files_[index].string() + " cannot be opened (" + reason + "); ";
-    line += index + 1 < files_.size() ? "falling back to " + files_[index + 1].string() : "no font left to fall back to";
+    line += index + 1 < files_.size() ? "falling back to " + files_[index + 1].string()
+                                      : "no font left to fall back to";
     LogError(line);
     files_.erase(files_.begin() + static_cast<ptrdiff_t>(index));
 }

@@ -25,8 +25,8 @@ bool CanBreakBefore(std::u32string_view text, size_t i) {
     return (IsIdeographic(prev) || IsIdeographic(next)) && !IsNoBreakBefore(next);
 }
 
-void BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth, const MeasureFn& measure,
-                    std::vector<LineRange>& lines) {
+void BreakParagraph(std::u32string_view text, size_t begin, size_t end, float maxWidth,
+                    const MeasureFn& measure, std::vector<LineRange>& lines) {
     size_t lineStart = SkipSpaces(text, begin, end);
     if (lineStart == end) {
         lines.push_back({begin, begin});

@@ -27,17 +27,21 @@ namespace {
 constexpr int kMaxPixelSize = 512;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
+bool IsLineBreak(char32_t c) {
+    return c == U'\n' || c == U'\r';
+}
 
 // Which font of the chain draws each character: the first that has it, except that
 // a combining mark stays with its base character's font when that font has it.
 // A character no font has is drawn by the first font (as its missing-glyph box).
-std::vector<int> AssignFonts(std::u32string_view text, const std::vector<TTF_Font*>& fonts, std::u32string* missing) {
+std::vector<int> AssignFonts(std::u32string_view text, const std::vector<TTF_Font*>& fonts,
+                             std::u32string* missing) {
     std::vector<int> fontOf(text.size(), 0);
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (IsLineBreak(c)) continue;
-        if (i > 0 && IsCombiningMark(c) && TTF_GlyphIsProvided32(fonts[static_cast<size_t>(fontOf[i - 1])], c)) {
+        if (i > 0 && IsCombiningMark(c) &&
+            TTF_GlyphIsProvided32(fonts[static_cast<size_t>(fontOf[i - 1])], c)) {
             fontOf[i] = fontOf[i - 1];
             continue;
         }
@@ -87,7 +91,8 @@ struct TextRenderer::Impl {
         if (!name.empty()) {
             const fs::path file = FindContentFont(name);
             if (file.empty()) {
-                LogError("font \"" + std::string(name) + "\" not found in the font folders; using the default fonts");
+                LogError("font \"" + std::string(name) +
+                         "\" not found in the font folders; using the default fonts");
             } else {
                 files.insert(files.begin(), file);
             }
@@ -177,7 +182,9 @@ RenderedText TextRenderer::Render(std::string_view utf8, const TextStyle& style)
     if (!block) return {nullptr, lineCount};
     for (size_t l = 0; l < lines.size(); ++l) {
         const int slack = blockWidth - widths[l];
-        int x = style.justify == TextJustify::Left ? 0 : style.justify == TextJustify::Center ? slack / 2 : slack;
+        int x = style.justify == TextJustify::Left     ? 0
+                : style.justify == TextJustify::Center ? slack / 2
+                                                       : slack;
         const int top = static_cast<int>(l) * lineSkip;
         for (const Run& run : RunsOf(text, fontOf, fonts, lines[l].begin, lines[l].end)) {
             sdl::SurfacePtr drawn(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), kWhite));

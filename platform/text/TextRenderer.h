@@ -18,7 +18,7 @@ std::vector<std::filesystem::path> DefaultFontFiles();
 enum class TextJustify { Left, Center, Right };
 
 struct TextStyle {
-    std::string font;   // a content font (NAME.ttf or NAME.otf in the font folders); empty: the default chain
+    std::string font;  // a content font (NAME.ttf or NAME.otf in the font folders); empty: the default chain
     int pixelSize = 32;
     int wrapWidth = 0;  // in pixels; 0 keeps each paragraph on one line
     TextJustify justify = TextJustify::Center;

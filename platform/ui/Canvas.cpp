@@ -59,14 +59,17 @@ Vec2 Canvas::WorldToScreen(Vec2 world) const {
 }
 
 float CanvasScaler::ScaleFor(Vec2 screen) const {
-    if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+    if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0) {
         return scaleFactor;
     }
     const float sx = screen.x / referenceResolution.x;
     const float sy = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
         case ScreenMatchMode::MatchWidthOrHeight: {
             // Blended in log space so that doubling either side weighs the same.
             const float w = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

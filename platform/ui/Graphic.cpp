@@ -16,12 +16,13 @@ bool Image::SetSpriteByName(std::string_view name) {
 }
 
 void Image::SetNativeSize() {
-    if (sprite && sprite->width > 0) Transform().SetSize({static_cast<float>(sprite->width),
-                                                          static_cast<float>(sprite->height)});
+    if (sprite && sprite->width > 0)
+        Transform().SetSize({static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
 }
 
 void RawImage::SetNativeSize() {
-    if (texture) Transform().SetSize({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+    if (texture)
+        Transform().SetSize({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
 }
 
 void FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReadContext& ctx) {

@@ -35,7 +35,9 @@ void Display::RenderFrame(World& world) {
     SDL_RenderPresent(target_);
 }
 
-void Display::RequestScreenshot(std::filesystem::path file) { pendingShots_.push_back(std::move(file)); }
+void Display::RequestScreenshot(std::filesystem::path file) {
+    pendingShots_.push_back(std::move(file));
+}
 
 void Display::SetPaused(bool paused) {
     if (paused == paused_) return;

@@ -34,9 +34,9 @@ private:
 
 std::unique_ptr<Display> OpenHeadlessDisplay(int width, int height) {
     // ARGB is the layout SDL's software blitters have fast paths into; screenshots convert on read-back.
-    sdl::SurfacePtr surface(width > 0 && height > 0
-                                ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                                : nullptr);
+    sdl::SurfacePtr surface(width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                                                     SDL_PIXELFORMAT_ARGB8888)
+                                                    : nullptr);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
     if (!renderer) {
         LogError("the offscreen " + std::to_string(width) + "x" + std::to_string(height) +

@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "platform/input/Input.h"
-#include "platform/window/PointerMapping.h"
 #include "platform/services/Log.h"
+#include "platform/window/PointerMapping.h"
 
 namespace platform {
 
@@ -78,23 +78,42 @@ void WindowDisplay::ToggleFullscreen() {
 
 void WindowDisplay::HandleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        default: return;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        default:
+            return;
     }
     UpdatePause();
 }
 
 void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
     switch (e.type) {
-        case SDL_QUIT: RequestQuit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; UpdatePause(); break;
-        case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; UpdatePause(); break;
-        case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+        case SDL_QUIT:
+            RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            minimised_ = true;
+            UpdatePause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            minimised_ = false;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(e.window);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
@@ -105,7 +124,8 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
             input.PointerMove(kMousePointer, FromWindow(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
             mouseDown_ = false;
             input.PointerUp(kMousePointer, FromWindow(e.button.x, e.button.y));
             break;
@@ -128,8 +148,11 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
             if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
             input.KeyDown(KeyName(e.key.keysym.sym));
             break;
-        case SDL_KEYUP: input.KeyUp(KeyName(e.key.keysym.sym)); break;
-        default: break;
+        case SDL_KEYUP:
+            input.KeyUp(KeyName(e.key.keysym.sym));
+            break;
+        default:
+            break;
     }
 }
 
@@ -146,14 +169,15 @@ std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
         LogError(std::string("no window can be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         LogInfo(std::string("no hardware renderer (") + SDL_GetError() + "); drawing in software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

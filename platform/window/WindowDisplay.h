@@ -8,7 +8,7 @@
 namespace platform {
 
 struct WindowOptions {
-    int width = 1280;   // in window units; the drawable may have more pixels on high-DPI screens
+    int width = 1280;  // in window units; the drawable may have more pixels on high-DPI screens
     int height = 720;
     std::string title = "Posyvale";
     bool fullscreen = false;

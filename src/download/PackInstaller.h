@@ -7,7 +7,7 @@
 namespace platform {
 class ZipArchive;
 struct ZipLimits;
-}
+}  // namespace platform
 
 namespace quorvane::zipdownloader {
 
@@ -15,10 +15,10 @@ namespace quorvane::zipdownloader {
 // a temporary folder beside its destination first; only then does anything move. The pack's
 // own folder (named after its file) is swapped for the new one in one step, so the previous
 // copy stays usable until then. An archive holding anything outside that folder is refused,
-// so a pack can never overwrite the saved files beside it. An archive with an entry that would land outside the
-// unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is
-// written. The temporary folder is removed however it ends. Answers what went wrong, or
-// nothing when the pack is in place. Unpacking stops, and fails, at the limits.
+// so a pack can never overwrite the saved files beside it. An archive with an entry that would land outside
+// the unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is written. The
+// temporary folder is removed however it ends. Answers what went wrong, or nothing when the pack is in place.
+// Unpacking stops, and fails, at the limits.
 std::string InstallPack(const platform::ZipArchive& archive, const std::filesystem::path& extractPath,
                         std::string_view packFolder, const platform::ZipLimits& limits);
 

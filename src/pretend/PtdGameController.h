@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/LiveRef.h"
 #include "platform/scene/TypeRegistry.h"
 #include "src/core/GamePersisters.h"
 #include "src/core/ISceneController.h"
 #include "src/pretend/IComponentController.h"
 #include "src/pretend/IGameController.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/PtdSystem.h"
 #include "src/pretend/save/PtdPersister.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/LiveRef.h"
 #include "platform/scene/TypeRegistry.h"
 #include "src/core/ISceneStarter.h"
 #include "src/pretend/BaseSenderEv.h"
@@ -13,7 +14,6 @@
 #include "src/pretend/IActiveComponent.h"
 #include "src/pretend/IComponent.h"
 #include "src/pretend/IUpdateableComponent.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/save/SaveObjectData.h"
 #include "src/tween/CTweenChainer.h"
 #include "src/ui/CGestureHandler.h"

@@ -41,7 +41,9 @@ bool CTweenChainer::PlayExistingTween(const std::vector<std::string>& ids, OnCom
     return true;
 }
 
-void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) { AddChunk(m_tweens, std::move(callback)); }
+void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
+    AddChunk(m_tweens, std::move(callback));
+}
 
 void CTweenChainer::PlayOnly(const std::vector<ITween*>& tweens, OnCompleteCallback callback) {
     TweenSet chunk;

@@ -23,7 +23,8 @@ public:
     CTweenChainer& Add(const std::vector<ITween*>& nodes);
     // The tween components of each object.
     CTweenChainer& Add(const std::vector<platform::SceneObject*>& objects);
-    // The tween components of the object, and with withChildren those of all its descendants, inactive ones too.
+    // The tween components of the object, and with withChildren those of all its descendants, inactive ones
+    // too.
     CTweenChainer& Add(platform::SceneObject& object, bool withChildren);
 
     // One chunk of the registered tweens matching the ids that are not playing now; those

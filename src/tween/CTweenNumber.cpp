@@ -10,7 +10,8 @@ CTweenNumber::CTweenNumber(platform::SceneObject& object, NumberData data, LoopD
     : CTweenNumber(object.Name(), TargetType::Text, object, data, loop) {}
 
 void CTweenNumber::Play() {
-    m_tween.Play(TweenLerpData(m_data.m_from, m_data.m_to, TweenData(TweenType::To, m_data.m_easeType, m_data.m_timeData)),
+    m_tween.Play(TweenLerpData(m_data.m_from, m_data.m_to,
+                               TweenData(TweenType::To, m_data.m_easeType, m_data.m_timeData)),
                  m_loop);
 }
 

@@ -9,7 +9,8 @@ namespace quorvane::tween {
 // The text's content is not read: the count starts at its own first value.
 class CTweenNumber : public CTweenBase<TweenNumberData> {
 public:
-    CTweenNumber(std::string id, TargetType type, platform::SceneObject& object, NumberData data, LoopData loop = {});
+    CTweenNumber(std::string id, TargetType type, platform::SceneObject& object, NumberData data,
+                 LoopData loop = {});
     // On the object's text, named after the object.
     CTweenNumber(platform::SceneObject& object, NumberData data, LoopData loop = {});
 

@@ -44,11 +44,14 @@ public:
         if (!_timer) return false;
         if (!_timer->UpdateTimer(dt)) {
             if (_timing.repeat == 0 || (_timing.repeat > 0 && ++_counter > _timing.repeat)) return Finish();
-            if (_timing.repeat < 0) Start();
-            else _timer->Reset();
+            if (_timing.repeat < 0)
+                Start();
+            else
+                _timer->Reset();
         }
         // A duration of 0 counts as done, so the fraction is never 0/0.
-        Time.Next(CEasings::GetEasing(core::CompletedFraction(_timer->GetCurrentTime(), _timing.dur), _timing.easing));
+        Time.Next(CEasings::GetEasing(core::CompletedFraction(_timer->GetCurrentTime(), _timing.dur),
+                                      _timing.easing));
         Percent.Next(static_cast<int>(Time.Value * 100.0f));
         return true;
     }

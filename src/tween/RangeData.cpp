@@ -10,7 +10,9 @@ namespace {
 constexpr float kLongest = 1000.0f;
 
 // Not-a-number lands on the lower end, so a drawn time is always a real number of seconds.
-float Clamp(float x, float lo, float hi) { return x > lo ? (x < hi ? x : hi) : lo; }
+float Clamp(float x, float lo, float hi) {
+    return x > lo ? (x < hi ? x : hi) : lo;
+}
 
 platform::Random& TimeRandom() {
     static platform::Random random;

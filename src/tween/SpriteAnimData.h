@@ -13,7 +13,9 @@ struct SpriteAnimData {
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
-        t.Field("m_sprite", &T::m_sprite).Field("m_duration", &T::m_duration).Field("m_maxSize", &T::m_maxSize);
+        t.Field("m_sprite", &T::m_sprite)
+            .Field("m_duration", &T::m_duration)
+            .Field("m_maxSize", &T::m_maxSize);
     }
 };
 

@@ -19,7 +19,8 @@ void TargetRectTransform::SetTargetData(const TweenMoveData& data) {
 }
 
 TweenRotationData TargetRectTransform::GetTargetData(TweenRotationData data) {
-    if (platform::RectTransform* rect = Rect()) data.TargetData = platform::RoundHalfEven(rect->WorldRotation());
+    if (platform::RectTransform* rect = Rect())
+        data.TargetData = platform::RoundHalfEven(rect->WorldRotation());
     return data;
 }
 
@@ -33,7 +34,8 @@ TweenScaleData TargetRectTransform::GetTargetData(TweenScaleData data) {
 }
 
 void TargetRectTransform::SetTargetData(const TweenScaleData& data) {
-    if (platform::RectTransform* rect = Rect()) rect->localScale = platform::Vec3(data.TargetData.AsVec2(), 0.0f);
+    if (platform::RectTransform* rect = Rect())
+        rect->localScale = platform::Vec3(data.TargetData.AsVec2(), 0.0f);
 }
 
 }  // namespace quorvane::tween

@@ -33,8 +33,10 @@ void TweenChunk::Start() {
 bool TweenChunk::Update(float dt) {
     bool running = false;
     ForEachRunning([&](Entry& entry, ITween& tween) {
-        if (tween.UpdateTween(dt)) running = true;
-        else entry.done = true;
+        if (tween.UpdateTween(dt))
+            running = true;
+        else
+            entry.done = true;
     });
     if (running) return true;
     // Taken out first: the callback may start new chunks, or drop this one.

@@ -13,7 +13,9 @@ struct TweenCommonData {
     platform::SceneObject* m_otherTarget = nullptr;
 
     // The other target when one is set, else the object the component sits on.
-    platform::SceneObject& GetTweenObject(platform::SceneObject& go) const { return m_otherTarget ? *m_otherTarget : go; }
+    platform::SceneObject& GetTweenObject(platform::SceneObject& go) const {
+        return m_otherTarget ? *m_otherTarget : go;
+    }
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

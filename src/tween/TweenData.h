@@ -13,7 +13,8 @@ struct TweenData {
     TweenData() = default;
     TweenData(TimeData time) : m_timeData(time) {}
     TweenData(Easing easing, TimeData time) : m_easeType(easing), m_timeData(time) {}
-    TweenData(TweenType type, Easing easing, TimeData time) : m_tweenType(type), m_easeType(easing), m_timeData(time) {}
+    TweenData(TweenType type, Easing easing, TimeData time)
+        : m_tweenType(type), m_easeType(easing), m_timeData(time) {}
 
     TweenType m_tweenType = TweenType::To;
     Easing m_easeType = Easing::Linear;
@@ -21,7 +22,9 @@ struct TweenData {
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
-        t.Field("m_tweenType", &T::m_tweenType).Field("m_easeType", &T::m_easeType).Field("m_timeData", &T::m_timeData);
+        t.Field("m_tweenType", &T::m_tweenType)
+            .Field("m_easeType", &T::m_easeType)
+            .Field("m_timeData", &T::m_timeData);
     }
 };
 

@@ -41,7 +41,8 @@ bool TweenLerpData::Update(float dt) {
     }
     const float fraction = core::CompletedFraction(time.Cur, time.Max);
     const float eased = ClampUnit(CEasings::GetEasing(fraction, m_tweenData.m_easeType));
-    for (std::size_t i = 0; i < m_start.Size(); ++i) m_values[i] = m_start[i] + eased * (m_end[i] - m_start[i]);
+    for (std::size_t i = 0; i < m_start.Size(); ++i)
+        m_values[i] = m_start[i] + eased * (m_end[i] - m_start[i]);
     return true;
 }
 
@@ -51,6 +52,8 @@ void TweenLerpData::Done() {
     m_values = m_end;
 }
 
-void TweenLerpData::Swap() { std::swap(m_start, m_end); }
+void TweenLerpData::Swap() {
+    std::swap(m_start, m_end);
+}
 
 }  // namespace quorvane::tween

@@ -10,7 +10,8 @@ bool TweenSet::Add(ITween& tween) {
         return true;
     }
     // A new component may live where a destroyed one did: then it takes the old place.
-    auto it = std::find_if(m_tweens.begin(), m_tweens.end(), [&](const TweenRef& r) { return r.Address() == &tween; });
+    auto it = std::find_if(m_tweens.begin(), m_tweens.end(),
+                           [&](const TweenRef& r) { return r.Address() == &tween; });
     if (it->Get()) return false;
     *it = TweenRef(tween);
     return true;

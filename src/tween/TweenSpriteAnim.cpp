@@ -20,7 +20,9 @@ platform::Vec2 ClipSize(const platform::Sprite& sprite, float maxSize) {
 void TweenSpriteAnim::Setup() {
     platform::SceneObject& target = TweenObject();
     m_image = target.GetComponent<platform::Image>();
-    if (!m_image) platform::LogError("sprite animation \"" + m_tweenData.m_id + "\": \"" + target.Path() + "\" has no Image");
+    if (!m_image)
+        platform::LogError("sprite animation \"" + m_tweenData.m_id + "\": \"" + target.Path() +
+                           "\" has no Image");
     m_tween = std::make_unique<CTween<TweenAnimData>>(*this, m_tweenData.m_id);
 }
 

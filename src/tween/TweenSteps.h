@@ -87,16 +87,28 @@ struct NumberData {
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
-        t.Field("m_from", &T::m_from).Field("m_to", &T::m_to).Field("m_easeType", &T::m_easeType)
+        t.Field("m_from", &T::m_from)
+            .Field("m_to", &T::m_to)
+            .Field("m_easeType", &T::m_easeType)
             .Field("m_timeData", &T::m_timeData);
     }
 };
 
 // A step record's value as the floats of its property.
-inline TweenValues StepValue(const MoveData& d) { return d.m_pos; }
-inline TweenValues StepValue(const FadeData& d) { return d.m_alpha; }
-inline TweenValues StepValue(const ScaleData& d) { return d.m_scale; }
-inline TweenValues StepValue(const RotationData& d) { return d.m_rotation; }
-inline TweenValues StepValue(const ColorData& d) { return d.m_color; }
+inline TweenValues StepValue(const MoveData& d) {
+    return d.m_pos;
+}
+inline TweenValues StepValue(const FadeData& d) {
+    return d.m_alpha;
+}
+inline TweenValues StepValue(const ScaleData& d) {
+    return d.m_scale;
+}
+inline TweenValues StepValue(const RotationData& d) {
+    return d.m_rotation;
+}
+inline TweenValues StepValue(const ColorData& d) {
+    return d.m_color;
+}
 
 }  // namespace quorvane::tween

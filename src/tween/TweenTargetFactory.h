@@ -21,10 +21,14 @@ public:
     // None (logged) when that target cannot drive T's property or the object lacks its element.
     static std::unique_ptr<ITweenTarget<T>> Create(TargetType type, platform::SceneObject& object) {
         switch (type) {
-            case TargetType::Image: return Make<TargetImage>(object, "Image");
-            case TargetType::CanvasGroup: return Make<TargetCanvasGroup>(object, "CanvasGroup");
-            case TargetType::RectTransform: return Make<TargetRectTransform>(object, "RectTransform");
-            case TargetType::Text: return Make<TargetText>(object, "Text");
+            case TargetType::Image:
+                return Make<TargetImage>(object, "Image");
+            case TargetType::CanvasGroup:
+                return Make<TargetCanvasGroup>(object, "CanvasGroup");
+            case TargetType::RectTransform:
+                return Make<TargetRectTransform>(object, "RectTransform");
+            case TargetType::Text:
+                return Make<TargetText>(object, "Text");
         }
         platform::LogError("tween on \"" + object.Path() + "\": unknown target type " +
                            std::to_string(static_cast<int>(type)));
@@ -37,7 +41,8 @@ private:
         if constexpr (std::is_base_of_v<ITweenTarget<T>, Target>) {
             auto target = std::make_unique<Target>(object);
             if (target->HasElement()) return target;
-            platform::LogError("tween on \"" + object.Path() + "\": the object has no " + element + " to tween");
+            platform::LogError("tween on \"" + object.Path() + "\": the object has no " + element +
+                               " to tween");
         } else {
             platform::LogError("tween on \"" + object.Path() + "\": a target of type " + element +
                                " cannot drive this kind of tween");

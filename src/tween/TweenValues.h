@@ -27,7 +27,8 @@ public:
     float operator[](std::size_t i) const { return m_values[i]; }
     float& operator[](std::size_t i) { return m_values[i]; }
     bool operator==(const TweenValues& o) const {
-        return m_size == o.m_size && std::equal(m_values.begin(), m_values.begin() + m_size, o.m_values.begin());
+        return m_size == o.m_size &&
+               std::equal(m_values.begin(), m_values.begin() + m_size, o.m_values.begin());
     }
 
     platform::Vec2 AsVec2() const { return {m_values[0], m_values[1]}; }

@@ -15,7 +15,9 @@ PingPongOptions Options(float from, float to, float duration, int count) {
 
 }  // namespace
 
-WTweenPingPong::WTweenPingPong(PingPongOptions options) : _options(options) { Start(); }
+WTweenPingPong::WTweenPingPong(PingPongOptions options) : _options(options) {
+    Start();
+}
 
 WTweenPingPong::WTweenPingPong(float from, float to, float duration, int count)
     : WTweenPingPong(Options(from, to, duration, count)) {}
@@ -48,7 +50,8 @@ void WTweenPingPong::Update(float dt) {
     }
     if (!_timer) return;
     const bool running = _timer->UpdateTimer(dt);
-    const float progress = running ? core::CompletedFraction(_timer->GetCurrentTime(), _options.Duration) : 1.0f;
+    const float progress =
+        running ? core::CompletedFraction(_timer->GetCurrentTime(), _options.Duration) : 1.0f;
     Report(_options.GetCurrent(_isBackwards ? 1.0f - progress : progress));
     if (!running) EndPass();
 }

@@ -4,7 +4,9 @@ namespace quorvane::util {
 
 namespace {
 // ASCII folding only: ids are authored in plain Latin letters.
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool IsEqual(std::string_view lhs, std::string_view rhs) {

@@ -7,9 +7,9 @@
 #include "platform/services/Random.h"
 #include "src/core/JsonDataSerializer.h"
 #include "src/core/PersisterFile.h"
+#include "support/KilledWriter.h"
 #include "tests/core/PersisterFixtures.h"
 #include "tests/core/TempDataFolder.h"
-#include "support/KilledWriter.h"
 
 namespace quorvane::core::test {
 namespace {
@@ -114,7 +114,8 @@ TEST(JsonDataSerializer, AWriterKilledAtAnyMomentLeavesTheLastWholeRecord) {
     for (int round = 0; round < 25; ++round) {
         ASSERT_TRUE(platform::test::RunAndKill(
             [&] {
-                for (bool useSecond = true;; useSecond = !useSecond) serializer.Save(useSecond ? second : first, file);
+                for (bool useSecond = true;; useSecond = !useSecond)
+                    serializer.Save(useSecond ? second : first, file);
             },
             20000, random));
 

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-
 namespace quorvane::zipdownloader::test {
 
 DownloaderContent::DownloaderContent(std::string_view downloaderType, std::string_view downloaderFields) {
@@ -23,7 +22,7 @@ DownloaderContent::DownloaderContent(std::string_view downloaderType, std::strin
             {"m_zipName": "gameplay", "m_url": "gameplay.zip", "m_version": 2},
             {"m_zipName": "retired", "m_url": "retired.zip", "m_version": -1}]},
         {"type": ")" + std::string(downloaderType) + R"(", "m_folderPath": "packs")" +
-                                                               std::string(downloaderFields) + "}]}");
+                                                                std::string(downloaderFields) + "}]}");
 }
 
 DownloadWorld::DownloadWorld(const std::filesystem::path& contentRoot) : catalog_(contentRoot) {

@@ -32,9 +32,8 @@ const char* const kDownloaders[] = {"QrvZipDownloaderWebRequest", "QrvZipDownloa
                                     "ZipArchiveDownloader"};
 
 const std::string kApple(3000, 'a');
-const std::string kPack = StoredZip({{"gameplay/", ""},
-                                     {"gameplay/CREDITS.txt", "made by us"},
-                                     {"gameplay/art/apple.png", kApple}});
+const std::string kPack = StoredZip(
+    {{"gameplay/", ""}, {"gameplay/CREDITS.txt", "made by us"}, {"gameplay/art/apple.png", kApple}});
 
 std::string SavedFile(const std::string& gameplayUrl, int gameplayVersion) {
     return R"({"m_zipVersion":[{"m_zipName":"gameplay","m_url":")" + gameplayUrl + R"(","m_version":)" +

@@ -70,7 +70,8 @@ const HostilePack kHostilePacks[] = {
     {"HugeDeclaredSize", DeclaringSize(StoredZip({{"gameplay/big.bin", "a few bytes"}}), 0xFFFFFFFFu),
      "not a readable zip archive"},
     {"PastTheConfiguredUnpackLimit",
-     StoredZip({{"gameplay/small.bin", "fine"}, {"gameplay/big.bin", std::string(std::size_t{3} << 19, 'x')}}),
+     StoredZip(
+         {{"gameplay/small.bin", "fine"}, {"gameplay/big.bin", std::string(std::size_t{3} << 19, 'x')}}),
      "unpacks past the limit of 1048576 bytes"},
 };
 

@@ -9,7 +9,8 @@ namespace platform::test {
 // Sets a program setting for the scope, then puts the previous value back.
 class ScopedSetting {
 public:
-    ScopedSetting(std::string name, std::string value) : name_(std::move(name)), previous_(GetSetting(name_)) {
+    ScopedSetting(std::string name, std::string value)
+        : name_(std::move(name)), previous_(GetSetting(name_)) {
         SetSetting(name_, std::move(value));
     }
     ~ScopedSetting() { SetSetting(name_, previous_); }

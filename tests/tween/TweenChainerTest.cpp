@@ -17,14 +17,15 @@ class ChainedPanel {
 public:
     explicit ChainedPanel(TweenerType type = TweenerType::Simultaneous) {
         Json children = Json::array();
-        const std::pair<const char*, const char*> tweens[] = {{"A", "tw_show"}, {"B", "tw_show"}, {"C", "tw_hide"},
-                                                              {"D", "tw_other"}};
+        const std::pair<const char*, const char*> tweens[] = {
+            {"A", "tw_show"}, {"B", "tw_show"}, {"C", "tw_hide"}, {"D", "tw_other"}};
         for (const auto& [name, id] : tweens) {
             children.push_back(ObjectJson(name, {MoveJson(id, 100, std::string(name) == "B" ? 2.0f : 1.0f)}));
         }
-        m_panel = &world.Load(Json{{"name", "Panel"},
-                                   {"components", {{{"type", "TweenChainer"}, {"m_tweenerType", static_cast<int>(type)}}}},
-                                   {"children", children}});
+        m_panel = &world.Load(
+            Json{{"name", "Panel"},
+                 {"components", {{{"type", "TweenChainer"}, {"m_tweenerType", static_cast<int>(type)}}}},
+                 {"children", children}});
         world.Frame();  // the chainer's first frame
     }
 
@@ -110,13 +111,16 @@ TEST(TweenChainer, FastForwardEndsEverythingAndStopLeavesItWhereItIsWithoutCallb
         panel.world.Run(0.5f);
         const char* const children[] = {"A", "B", "C"};
         const float before[] = {panel.X("A"), panel.X("B"), panel.X("C")};
-        if (fastForward) panel.Chainer().FastForward();
-        else panel.Chainer().Stop();
+        if (fastForward)
+            panel.Chainer().FastForward();
+        else
+            panel.Chainer().Stop();
         EXPECT_FALSE(panel.Chainer().IsPlaying());
         EXPECT_FALSE(panel.Chainer().IsTweensPlaying({"tw_show", "tw_hide"}));
         for (int pass = 0; pass < 2; ++pass) {
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(panel.X(children[i]), fastForward ? 100.0f : before[i]) << children[i] << " pass " << pass;
+                EXPECT_EQ(panel.X(children[i]), fastForward ? 100.0f : before[i])
+                    << children[i] << " pass " << pass;
             }
             panel.world.Run(2.5f);
         }

@@ -74,7 +74,7 @@ TEST(TweenComponents, ReplayFastForwardsWhatPlaysAndPlaysTheAwakeChainAgain) {
     TweenChainer& chainer = *popup.GetComponent<TweenChainer>();
     platform::Text& score = *popup.FindChild("Score")->GetComponent<platform::Text>();
     chainer.Replay();
-    EXPECT_EQ(score.text, "250");                                       // fast-forwarded
+    EXPECT_EQ(score.text, "250");                                         // fast-forwarded
     EXPECT_EQ(popup.GetComponent<platform::CanvasGroup>()->alpha, 0.0f);  // flipped for the new run
     EXPECT_TRUE(chainer.Tweener()->IsTweenPlaying("tw_show"));
     world.Frame();
@@ -91,7 +91,8 @@ public:
             {"walk1", {200, 100}}, {"walk2", {40, 80}}, {"walk3", {64, 64}}};
         auto it = sizes.find(name);
         if (it == sizes.end()) return nullptr;
-        return std::make_shared<platform::Sprite>(platform::Sprite{it->first, it->second.first, it->second.second, {}});
+        return std::make_shared<platform::Sprite>(
+            platform::Sprite{it->first, it->second.first, it->second.second, {}});
     }
 };
 
@@ -126,7 +127,8 @@ TEST(TweenComponents, ASpriteAnimationShowsItsClipsInTurnForever) {
         }
     }
     ASSERT_GE(shown.size(), 15u);
-    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], "walk" + std::to_string(i % 3 + 1)) << i;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], "walk" + std::to_string(i % 3 + 1)) << i;
     EXPECT_TRUE(walker.GetComponent<TweenChainer>()->Tweener()->IsTweenPlaying("tw_walk"));
 }
 

@@ -56,7 +56,8 @@ TEST_F(TweenRuns, YoyoPlaysTheStepsBackInReverseOrderEachOneBackwards) {
 }
 
 TEST_F(TweenRuns, RestartForeverNeverFinishesUntilFastForwarded) {
-    CTweenMove move(TargetType::Image, m_object, {MoveData({10, 0}, 0.2f), MoveData({30, 0}, 0.2f)}, LoopData(-1));
+    CTweenMove move(TargetType::Image, m_object, {MoveData({10, 0}, 0.2f), MoveData({30, 0}, 0.2f)},
+                    LoopData(-1));
     move.Start();
     float highest = 0;
     for (int i = 0; i < 600; ++i) {

@@ -23,10 +23,10 @@ void Play(TweenLerpData& step, const std::vector<Tick>& ticks) {
 
 TEST(TweenSteps, TheDelayHoldsTheStartAndTheUpdateEndingItDoesNotMove) {
     TweenLerpData step(0.0f, 10.0f, 1.0f, 0.5f);
-    Play(step, {{0.25f, 0, true},   // waiting
-                {0.5f, 0, true},    // the delay ends; its extra time is dropped
+    Play(step, {{0.25f, 0, true},  // waiting
+                {0.5f, 0, true},   // the delay ends; its extra time is dropped
                 {0.5f, 5, true},
-                {0.5f, 10, true},   // exactly at the end: still running
+                {0.5f, 10, true},  // exactly at the end: still running
                 {0.25f, 10, false}});
 }
 
@@ -75,8 +75,11 @@ TEST(TweenSteps, RangesAreClampedOnceIntoZeroToAThousandSeconds) {
         float min;
         float max;
     };
-    const Case cases[] = {{{-5.0f, -1.0f}, 0, 0}, {{2000.0f, 3000.0f}, 1000, 1000}, {{3.0f, 1.0f}, 3, 3},
-                          {{-1.0f, 4.0f}, 0, 4}, {{0.5f}, 0.5f, 0.5f}};
+    const Case cases[] = {{{-5.0f, -1.0f}, 0, 0},
+                          {{2000.0f, 3000.0f}, 1000, 1000},
+                          {{3.0f, 1.0f}, 3, 3},
+                          {{-1.0f, 4.0f}, 0, 4},
+                          {{0.5f}, 0.5f, 0.5f}};
     for (Case c : cases) {
         const float value = c.range.GetValue();
         EXPECT_EQ(c.range.m_min, c.min);

@@ -32,8 +32,8 @@ TEST(TweenTargets, RotationStartsAbove180AreTakenAs360Lower) {
         float halfway;  // world angle, 0..360
         float end;
     };
-    const Case cases[] = {{350, TweenType::To, 0, 355, 0},     // -10 to 0
-                          {350, TweenType::By, 20, 0, 10},     // -10 to 10
+    const Case cases[] = {{350, TweenType::To, 0, 355, 0},  // -10 to 0
+                          {350, TweenType::By, 20, 0, 10},  // -10 to 10
                           {90, TweenType::By, 45, 112.5f, 135},
                           {200, TweenType::To, 170, 5, 170}};  // -160 to 170: the long way round
     for (const Case& c : cases) {
@@ -72,7 +72,8 @@ TEST(TweenTargets, FlipOnStartBeginsOppositeTheLastStepsEnd) {
         platform::SceneObject& card = world.AddObject("Card");
         auto* image = card.AddComponent<platform::Image>();
         image->color.a = c.authoredAlpha;
-        CTweenFade fade(TargetType::Image, card, {FadeData(0.5f, 1.0f), FadeData(c.lastAlpha, 1.0f)}, {}, true);
+        CTweenFade fade(TargetType::Image, card, {FadeData(0.5f, 1.0f), FadeData(c.lastAlpha, 1.0f)}, {},
+                        true);
         fade.Start();
         EXPECT_EQ(image->color.a, c.flippedTo) << "last alpha " << c.lastAlpha;
         Advance(fade, 0.5f);
@@ -119,7 +120,7 @@ TEST(TweenTargets, NumbersAreRoundedHalfAwayFromZeroWithoutANegativeZero) {
     platform::SceneObject& label = world.AddObject("Label");
     auto* text = label.AddComponent<platform::Text>();
     TargetText target(label);
-    const std::pair<float, const char*> cases[] = {{0.4f, "0"},  {2.5f, "3"},      {-0.4f, "0"},
+    const std::pair<float, const char*> cases[] = {{0.4f, "0"},   {2.5f, "3"},   {-0.4f, "0"},
                                                    {-2.5f, "-3"}, {9.99f, "10"}, {123456.7f, "123457"}};
     for (const auto& [value, expected] : cases) {
         TweenNumberData data;

@@ -6,7 +6,9 @@
 
 namespace quorvane::tween::test {
 
-platform::SceneObject& TweenWorld::AddObject(std::string name) { return *m_world.CreateRoot(std::move(name)); }
+platform::SceneObject& TweenWorld::AddObject(std::string name) {
+    return *m_world.CreateRoot(std::move(name));
+}
 
 platform::SceneObject& TweenWorld::Load(const platform::Json& object) {
     platform::RootsScope scope({}, nullptr);

@@ -1,8 +1,8 @@
 #include "src/pretend/components/PtdAudioVisual.h"
 
+#include "platform/core/LiveRef.h"
 #include "src/audio/AudioSystem.h"
 #include "src/core/QrvEngine.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/save/SaveKeys.h"
 
@@ -34,9 +34,10 @@ void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
             BroadcastEvent(ev.m_onDoneTweenEv);
         } else {
             // The chain belongs to the owner, which may outlive this component's scene object.
-            tweener.PlayExistingTween({tweenId}, [self = platform::LiveRef<PtdAudioVisual>(this), done = ev.m_onDoneTweenEv] {
-                if (PtdAudioVisual* component = self.Get()) component->BroadcastEvent(done);
-            });
+            tweener.PlayExistingTween(
+                {tweenId}, [self = platform::LiveRef<PtdAudioVisual>(this), done = ev.m_onDoneTweenEv] {
+                    if (PtdAudioVisual* component = self.Get()) component->BroadcastEvent(done);
+                });
             Owner()->ObjectData().InsertPair(KVData(LastTweenKey(), tweenId));
         }
     }

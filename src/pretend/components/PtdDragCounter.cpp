@@ -51,11 +51,11 @@ void PtdDragCounter::OnEndSwipe(const ui::SwipeEventData& ev) {
 // Two receivers may finish their last touch after both are full: the completion is sent once.
 void PtdDragCounter::OnCounterDone() {
     if (m_done) return;
-    const bool allDone =
-        std::all_of(m_receivers.begin(), m_receivers.end(), [](const platform::LiveRef<PtdDragCounterReceiver>& entry) {
-            const PtdDragCounterReceiver* receiver = entry.Get();
-            return !receiver || receiver->IsDone();
-        });
+    const bool allDone = std::all_of(m_receivers.begin(), m_receivers.end(),
+                                     [](const platform::LiveRef<PtdDragCounterReceiver>& entry) {
+                                         const PtdDragCounterReceiver* receiver = entry.Get();
+                                         return !receiver || receiver->IsDone();
+                                     });
     if (!allDone) return;
     m_done = true;
     BroadcastEvent(m_onAllCounterDoneEv);

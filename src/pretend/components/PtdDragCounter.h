@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "src/audio/SfxData.h"
 #include "platform/core/LiveRef.h"
+#include "src/audio/SfxData.h"
 #include "src/pretend/components/PtdDragSnapBack.h"
 
 namespace quorvane::pretend {

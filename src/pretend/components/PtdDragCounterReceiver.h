@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "src/pretend/BaseReceiverEv.h"
 #include "platform/core/LiveRef.h"
+#include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/PtdComponentActive.h"
 
 namespace quorvane::pretend {

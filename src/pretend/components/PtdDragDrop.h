@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "platform/core/LiveRef.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/IUpdateableComponent.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/components/PtdDraggable.h"
 #include "src/tween/ITween.h"
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "platform/core/LiveRef.h"
 #include "platform/core/SceneObject.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
 #include "src/pretend/IGameController.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
 #include "src/util/RectHelpers.h"
 

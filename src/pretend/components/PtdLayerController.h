@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/core/LiveRef.h"
 #include "platform/core/RectTransform.h"
 #include "src/pretend/IComponentController.h"
-#include "platform/core/LiveRef.h"
 #include "src/pretend/components/ILayerable.h"
 
 namespace quorvane::pretend {

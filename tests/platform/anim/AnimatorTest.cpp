@@ -157,12 +157,9 @@ TEST_F(AnimatorTest, SpriteAndActiveKeysStepAndJumpHalfwayThroughAFade) {
         bool hatShown;
         float alpha;
     };
-    const Frame frames[] = {{"face/open", true, 0.75f},
-                            {"face/closed", false, 0.5f},
-                            {"face/closed", false, 0.25f},
-                            {"face/open", true, 1.0f},  // the next loop
-                            {"face/open", true, 0.75f},
-                            {"face/closed", false, 0.5f}};
+    const Frame frames[] = {{"face/open", true, 0.75f},    {"face/closed", false, 0.5f},
+                            {"face/closed", false, 0.25f}, {"face/open", true, 1.0f},  // the next loop
+                            {"face/open", true, 0.75f},    {"face/closed", false, 0.5f}};
     for (const Frame& f : frames) {
         Step(0.25f);
         ASSERT_TRUE(image->sprite);

@@ -1,21 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Renderer.h"
-#include "support/ScratchFolder.h"
+#include "platform/render/SceneBuilder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/window/HeadlessDisplay.h"
-#include "platform/render/SceneBuilder.h"
+#include "support/ScratchFolder.h"
 
 namespace platform::render_test {
 namespace {
 
-constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 constexpr Rgba8 kYellow{255, 255, 0, 255}, kCyan{0, 255, 255, 255}, kBlack{0, 0, 0, 255};
 // The camera canvas sorts lowest, so its camera's background fills the frame.
 constexpr Color kBackgroundColor{0.1f, 0.1f, 0.1f};
 constexpr Rgba8 kBackground{26, 26, 26, 255};
 
-Color ToColor(Rgba8 p) { return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f}; }
+Color ToColor(Rgba8 p) {
+    return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
+}
 
 struct Probe {
     const char* what;
@@ -86,8 +89,9 @@ protected:
         Fill(bar, ToColor(kCyan));
         SceneObject* fitted = Box(main, "Fitted", 210, 110, 40, 40);
         Image* wide = Fill(fitted, Color::White());
-        wide->sprite = MakeSprite("wide", std::make_shared<PixelTexture>(2, 1, std::vector<std::uint8_t>{
-                                                  0, 255, 0, 255, 0, 255, 0, 255}));
+        wide->sprite = MakeSprite(
+            "wide",
+            std::make_shared<PixelTexture>(2, 1, std::vector<std::uint8_t>{0, 255, 0, 255, 0, 255, 0, 255}));
         wide->preserveAspect = true;
         SceneObject* mirrored = Box(main, "Mirrored", 280, 130, 40, 40);
         mirrored->Transform().pivot = {0.5f, 0.5f};
@@ -150,7 +154,8 @@ TEST_F(RendererScene, DrawsEveryCaseAsExpected) {
         {"mirrored: left half shows the right", 270, 140, kGreen},
     };
     for (const Probe& p : probes) {
-        EXPECT_TRUE(Near(PixelUp(*shot_, p.x, p.y), p.expected)) << p.what << " at (" << p.x << ", " << p.y << ")";
+        EXPECT_TRUE(Near(PixelUp(*shot_, p.x, p.y), p.expected))
+            << p.what << " at (" << p.x << ", " << p.y << ")";
     }
 }
 

@@ -42,7 +42,8 @@ inline Canvas* AddCanvas(World& world, const std::string& name, int sortOrder) {
 }
 
 // An 8x8 picture of solid quarters: handy to see orientation. Filtering blends only near the middle.
-inline std::shared_ptr<PixelTexture> Quarters(Rgba8 topLeft, Rgba8 topRight, Rgba8 bottomLeft, Rgba8 bottomRight) {
+inline std::shared_ptr<PixelTexture> Quarters(Rgba8 topLeft, Rgba8 topRight, Rgba8 bottomLeft,
+                                              Rgba8 bottomRight) {
     std::vector<std::uint8_t> bytes;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -54,7 +55,8 @@ inline std::shared_ptr<PixelTexture> Quarters(Rgba8 topLeft, Rgba8 topRight, Rgb
 }
 
 // Draws one frame with a screenshot and reads the PNG back.
-inline std::shared_ptr<PixelTexture> Shoot(Display& display, World& world, const std::filesystem::path& file) {
+inline std::shared_ptr<PixelTexture> Shoot(Display& display, World& world,
+                                           const std::filesystem::path& file) {
     world.SetScreenSize(display.ScreenSize());
     LayoutRootCanvases(world);
     display.RequestScreenshot(file);
@@ -64,7 +66,9 @@ inline std::shared_ptr<PixelTexture> Shoot(Display& display, World& world, const
 }
 
 // A pixel given y up from the bottom, as the game counts.
-inline Rgba8 PixelUp(const PixelTexture& shot, int x, int yUp) { return shot.At(x, shot.Height() - 1 - yUp); }
+inline Rgba8 PixelUp(const PixelTexture& shot, int x, int yUp) {
+    return shot.At(x, shot.Height() - 1 - yUp);
+}
 
 inline ::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 4) {
     const auto off = [&](int a, int e) { return a - e > tolerance || e - a > tolerance; };

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ImageCodec.h"
+#include "platform/render/OrangeJpeg.h"
+#include "platform/render/SceneBuilder.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/window/HeadlessDisplay.h"
-#include "platform/render/OrangeJpeg.h"
-#include "platform/render/SceneBuilder.h"
 #include "support/ScratchFolder.h"
 
 namespace platform::render_test {

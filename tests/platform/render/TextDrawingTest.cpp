@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/window/HeadlessDisplay.h"
 #include "platform/render/SceneBuilder.h"
+#include "platform/window/HeadlessDisplay.h"
 #include "support/ScratchFolder.h"
 
 namespace platform::render_test {
@@ -21,7 +21,8 @@ Ink InkOf(const PixelTexture& shot, Rgba8* brightest = nullptr) {
             const Rgba8 p = PixelUp(shot, x, y);
             const int sum = p.r + p.g + p.b;
             if (sum < 60) continue;
-            ink = {std::min(ink.left, x), std::min(ink.bottom, y), std::max(ink.right, x), std::max(ink.top, y)};
+            ink = {std::min(ink.left, x), std::min(ink.bottom, y), std::max(ink.right, x),
+                   std::max(ink.top, y)};
             if (sum > best && brightest) {
                 best = sum;
                 *brightest = p;
@@ -64,8 +65,12 @@ TEST_F(TextDrawing, RendersAgainOnlyWhenWhatShapesTheGlyphsChanges) {
         [&] { label_->text = "Hello!"; },
         [&] { label_->fontSize = 40; },
         [&] { label_->alignment = TextAlign::UpperLeft; },
-        [&] { label_->Transform().sizeDelta = {150, 120}; },
-        [&] { label_->Transform().localScale = {2, 2, 1}; },
+        [&] {
+            label_->Transform().sizeDelta = {150, 120};
+        },
+        [&] {
+            label_->Transform().localScale = {2, 2, 1};
+        },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();

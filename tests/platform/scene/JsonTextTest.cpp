@@ -22,15 +22,22 @@ TEST(JsonText, RecordTextIsByteForByteTheTreeDump) {
     record.m_tint = {0.2f, 0.4f, 0.6f, 1};
     record.m_ids = {0, 7, -3};
     record.m_sounds = {{"pop", 0.25f, nullptr}, {"cling", 1, nullptr}};
-    const std::vector<std::string> labels = {
-        "", "plain", "quote \" and backslash \\", "tab\tnewline\nreturn\rbell\x07", "\x1f\x7f",
-        "Мо\u0301ре, 我们, مرحبا", "bad \xff byte", "cut \xe6\x88", "surrogate \xed\xa0\x80"};
+    const std::vector<std::string> labels = {"",
+                                             "plain",
+                                             "quote \" and backslash \\",
+                                             "tab\tnewline\nreturn\rbell\x07",
+                                             "\x1f\x7f",
+                                             "Мо\u0301ре, 我们, مرحبا",
+                                             "bad \xff byte",
+                                             "cut \xe6\x88",
+                                             "surrogate \xed\xa0\x80"};
     for (const std::string& label : labels) {
         record.m_label = label;
         record.m_sound.m_id = label;
         std::string text;
         detail::WriteRecordText(*info, &record, text);
-        EXPECT_EQ(text, detail::WriteRecord(*info, &record).dump(-1, ' ', false, Json::error_handler_t::replace))
+        EXPECT_EQ(text,
+                  detail::WriteRecord(*info, &record).dump(-1, ' ', false, Json::error_handler_t::replace))
             << label;
     }
 }

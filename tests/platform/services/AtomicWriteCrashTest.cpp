@@ -27,7 +27,8 @@ TEST(WriteFileAtomic, AProcessKilledAtAnyMomentLeavesOneWholeContent) {
     for (int round = 0; round < 40; ++round) {
         ASSERT_TRUE(test::RunAndKill(
             [&] {
-                for (bool useSecond = true;; useSecond = !useSecond) WriteFileAtomic(file, useSecond ? second : first);
+                for (bool useSecond = true;; useSecond = !useSecond)
+                    WriteFileAtomic(file, useSecond ? second : first);
             },
             20000, random));
 

@@ -86,9 +86,9 @@ TEST_F(DataFolderTest, ChoosingAFolderRemovesTheTemporariesOfSavesCutShort) {
     const Case cases[] = {
         {"ptddata.txt", true},
         {"ptddata.txt.tmp-" + dead + "-3", false},
-        {"ptddata.txt.tmp-" + dead + "-4294967295", false},  // the writer's counter runs to ten digits
-        {"ptddata.txt.tmp-" + alive + "-0", true},  // a writer still at work
-        {"notes.tmp-draft", true},                 // not a temporary of ours
+        {"ptddata.txt.tmp-" + dead + "-4294967295", false},   // the writer's counter runs to ten digits
+        {"ptddata.txt.tmp-" + alive + "-0", true},            // a writer still at work
+        {"notes.tmp-draft", true},                            // not a temporary of ours
         {"packs/gameplay/art.txt.tmp-" + dead + "-0", true},  // only the folder itself is swept
     };
     for (const Case& c : cases) {

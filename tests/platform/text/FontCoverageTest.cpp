@@ -26,7 +26,8 @@ std::vector<Line> Lines() {
         {"Swedish", "Åsnan äter gröt på ön"},
         {"Chinese", "我们一起去超市买苹果吧！"},
         {"Japanese", "スーパーでりんごを買いましょう。"},
-        {"Arabic", EncodeUtf8(ShapeArabic(U"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"))},
+        {"Arabic", EncodeUtf8(ShapeArabic(
+                       U"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"))},
     };
 }
 

@@ -32,11 +32,13 @@ TEST(Screenshot, IsTakenAtTheEndOfTheNextFrameAndWrittenWholeIntoNewFolders) {
     display->RequestScreenshot(temp.Path().string() + "/shots//album/first.png");
     display->RequestScreenshot(temp / "second.png");
     display->FlushScreenshots();
-    EXPECT_FALSE(std::filesystem::exists(temp / "second.png")) << "nothing is taken before the frame is drawn";
+    EXPECT_FALSE(std::filesystem::exists(temp / "second.png"))
+        << "nothing is taken before the frame is drawn";
 
     display->RenderFrame(world);
     display->FlushScreenshots();
-    EXPECT_EQ(temp.Tree(), (std::set<std::string>{"second.png", "shots", "shots/album", "shots/album/first.png"}))
+    EXPECT_EQ(temp.Tree(),
+              (std::set<std::string>{"second.png", "shots", "shots/album", "shots/album/first.png"}))
         << "no temporary files are left behind";
     for (const char* file : {"shots/album/first.png", "second.png"}) {
         const auto shot = LoadImageFile(temp / file);

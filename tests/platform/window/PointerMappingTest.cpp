@@ -15,7 +15,8 @@ TEST(WindowPointerMapping, WindowUnitsBecomeDrawablePixelsWithYUp) {
         {"bottom-right unit", {639, 359}, {640, 360}, {640, 360}, {639.5f, 0.5f}},
         {"high-DPI doubles", {10, 20}, {640, 360}, {1280, 720}, {21, 679}},
     };
-    for (const Case& c : cases) EXPECT_EQ(WindowToScreen(c.window, c.windowSize, c.drawable), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowToScreen(c.window, c.windowSize, c.drawable), c.expected) << c.what;
     EXPECT_EQ(TouchToScreen({0.25f, 0.25f}, {1280, 720}), (Vec2{320, 540}));
 }
 

@@ -28,7 +28,8 @@ std::string Objects() {
           {"m_eventId": "wish", "m_tween": {"m_tweenId": "tw_none"},
            "m_onDoneTweenEv": {"m_senderId": "Jar", "m_eventId": "granted"}}
         ]},
-        )") + kGrow + R"(
+        )") +
+           kGrow + R"(
       ]},
       {"name": "Lamp", "components": [
         {"type": "PtdObject"},

@@ -37,7 +37,8 @@ AudioVisualWorld::AudioVisualWorld(const std::string& objects)
     const std::filesystem::path scenes = content_ / "scenes";
     EXPECT_TRUE(platform::CreateFolder(scenes));
     std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates", content_ / "templates");
-    platform::test::WriteText(scenes / "build.json", R"({"scenes": ["Pantry", "Away", "Start"], "start": "Start"})");
+    platform::test::WriteText(scenes / "build.json",
+                              R"({"scenes": ["Pantry", "Away", "Start"], "start": "Start"})");
     platform::test::WriteText(scenes / "Start.json", kStart);
     platform::test::WriteText(scenes / "Away.json", kAway);
     platform::test::WriteText(scenes / "Pantry.json", PretendScene(objects));

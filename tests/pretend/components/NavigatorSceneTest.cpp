@@ -56,7 +56,8 @@ TEST_F(NavigatorScene, AnEntryPlaysItsSoundsSavesAndLeavesAtTheEndOfTheFrame) {
         world_.Send("Door", c.event);
         EXPECT_TRUE(world_.World().HasPendingLoad());
         EXPECT_EQ(world_.SoundStarted("chime"), c.chimes);
-        EXPECT_NE(SavedFile().find(R"({"id":"Door","kv":[{"k":"x","v":"40"},{"k":"y","v":"-20"})"), std::string::npos)
+        EXPECT_NE(SavedFile().find(R"({"id":"Door","kv":[{"k":"x","v":"40"},{"k":"y","v":"-20"})"),
+                  std::string::npos)
             << SavedFile();
         world_.Frame();
         EXPECT_EQ(world_.World().ActiveSceneName(), "Away");

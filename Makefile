@@ -8,7 +8,7 @@ ifeq ($(CI),true)
   CMAKE_ARGS += -DPOSY_WERROR=ON
 endif
 
-.PHONY: all deps build play test test-asan bench fuzz check-content clean
+.PHONY: all deps build play test test-asan bench fuzz check-content format format-check clean
 
 all: build
 
@@ -50,6 +50,12 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF $(CMAKE_ARGS)
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run-fuzzers.sh build-fuzz
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	bash tools/check-format.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -77,6 +77,7 @@ std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_vi
     // exist.
     RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, templateErrors); });
     ReadContext ctx(Display(file), true, &scope);
+    if (!buildOrder_.empty()) ctx.SetContent(this);
     BuiltScene scene;
     scene.buildIndex = BuildIndexOf(name);
     auto objects = j->is_object() ? j->find("objects") : j->end();
@@ -122,6 +123,7 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
     if (std::optional<Json> j = ReadJson(file, own)) {
         RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, own); });
         ReadContext ctx(Display(file), true, &scope);
+        if (!buildOrder_.empty()) ctx.SetContent(this);
         root = SceneReader(ctx).ReadObject(*j);
         if (root) scope.SetRoots({root.get()});
         ctx.ResolveDeferred();

@@ -16,7 +16,7 @@ namespace platform {
 // The authored content: scenes/build.json (the build order and the start
 // scene), scenes/NAME.json and templates/NAME.json. Templates are read once
 // and shared: every user of a template sees the same prototype.
-class ContentCatalog : public ISceneSource {
+class ContentCatalog : public ISceneSource, public ContentIndex {
 public:
     explicit ContentCatalog(std::filesystem::path root);
 
@@ -27,6 +27,7 @@ public:
     const std::string& StartScene() const { return startScene_; }
     // -1 for a scene outside the build order.
     int BuildIndexOf(std::string_view scene) const;
+    bool HasScene(std::string_view name) const override { return BuildIndexOf(name) >= 0; }
 
     // Builds a scene with every error collected; nothing is built when there is one.
     std::optional<BuiltScene> ReadScene(std::string_view name, std::vector<std::string>& errors);

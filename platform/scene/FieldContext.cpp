@@ -24,21 +24,37 @@ void ReadContext::Defer(Resolver resolver) {
     deferred_.push_back({objectPath_, fields_, std::move(resolver)});
 }
 
+void ReadContext::DeferCheck(Resolver check) {
+    checks_.push_back({objectPath_, fields_, std::move(check)});
+}
+
+void ReadContext::RunPending(std::vector<Pending>& pending) {
+    auto now = std::move(pending);
+    pending.clear();
+    for (Pending& p : now) {
+        objectPath_ = p.objectPath;
+        fields_ = p.fields;
+        p.resolve(*this);
+    }
+}
+
 void ReadContext::ResolveDeferred() {
     const std::string objectPath = objectPath_;
     const auto fields = fields_;
     // A resolver may defer again (a reference inside a resolved value): run until none is left.
-    while (!deferred_.empty()) {
-        auto pending = std::move(deferred_);
-        deferred_.clear();
-        for (Pending& p : pending) {
-            objectPath_ = p.objectPath;
-            fields_ = p.fields;
-            p.resolve(*this);
-        }
-    }
+    while (!deferred_.empty()) RunPending(deferred_);
+    RunPending(checks_);
     objectPath_ = objectPath;
     fields_ = fields;
+}
+
+void DataCheck::Error(std::string_view field, std::string_view message) {
+    if (field.empty()) {
+        ctx_.Error(message);
+        return;
+    }
+    FieldScope scope(ctx_, std::string(field));
+    ctx_.Error(message);
 }
 
 }  // namespace platform

@@ -23,6 +23,15 @@ public:
     virtual const SceneObject* FindTemplate(std::string_view name) const = 0;
 };
 
+// What the rules of a type may ask about the content around the file being read.
+// Without one (a file read on its own), such questions are not asked.
+class ContentIndex {
+public:
+    virtual ~ContentIndex() = default;
+    // Whether a scene of this name is in the build list.
+    virtual bool HasScene(std::string_view name) const = 0;
+};
+
 // State of one read: where we are (for messages), the collected errors, and
 // references waiting for the whole tree to exist.
 class ReadContext {
@@ -35,6 +44,8 @@ public:
     bool StrictFields() const { return strictFields_; }
     const ReferenceScope* Scope() const { return scope_; }
     void SetScope(const ReferenceScope* scope) { scope_ = scope; }
+    const ContentIndex* Content() const { return content_; }
+    void SetContent(const ContentIndex* content) { content_ = content; }
 
     void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
     const std::string& ObjectPath() const { return objectPath_; }
@@ -49,12 +60,15 @@ public:
 
     // Runs after the whole tree was built, with the field path of the moment it was deferred.
     void Defer(Resolver resolver);
+    // As Defer, but after every reference is resolved: the rules of the types read.
+    void DeferCheck(Resolver check);
     void ResolveDeferred();
 
 private:
     std::string file_;
     bool strictFields_;
     const ReferenceScope* scope_;
+    const ContentIndex* content_ = nullptr;
     std::string objectPath_;
     std::vector<std::string> fields_;
     std::vector<std::string> errors_;
@@ -64,6 +78,8 @@ private:
         Resolver resolve;
     };
     std::vector<Pending> deferred_;
+    std::vector<Pending> checks_;
+    void RunPending(std::vector<Pending>& pending);
 };
 
 // Originals to copies while cloning a subtree; what is outside the subtree maps to itself.
@@ -78,6 +94,19 @@ public:
 
 private:
     std::unordered_map<const void*, void*> map_;
+};
+
+// Reports the broken rules of one checked value, at the path it was read from.
+class DataCheck {
+public:
+    explicit DataCheck(ReadContext& ctx) : ctx_(ctx) {}
+    // An error naming a field below the checked value ("m_tapData", "m_list[2].m_id").
+    void Error(std::string_view field, std::string_view message);
+    // The content around the file, or nullptr when the file is read on its own.
+    const ContentIndex* Content() const { return ctx_.Content(); }
+
+private:
+    ReadContext& ctx_;
 };
 
 // Keeps the field path right on every way out of a nested read.

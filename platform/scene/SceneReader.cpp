@@ -130,6 +130,12 @@ void SceneReader::ReadComponent(const Json& j, SceneObject& object, size_t index
             ctx_.Error("unknown field of " + typeName);
         }
     }
+    if (!info->checks.empty()) {
+        ctx_.DeferCheck([info, component](ReadContext& c) {
+            DataCheck check(c);
+            for (const auto& rule : info->checks) rule(component, check);
+        });
+    }
 }
 
 SceneObject* RootsScope::FindObject(std::string_view path) const {

@@ -162,6 +162,11 @@ void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext
         FieldScope scope(ctx, it.key());
         field->read(instance, it.value(), ctx);
     }
+    // A record may live in a list that grows while the file is read, so its rules run now.
+    if (!info.checks.empty()) {
+        DataCheck check(ctx);
+        for (const auto& rule : info.checks) rule(instance, check);
+    }
 }
 
 Json WriteRecord(const TypeInfo& info, const void* instance) {

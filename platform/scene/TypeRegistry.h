@@ -41,6 +41,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // components only
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Rules beyond the field types, in the order described (a base's first).
+    std::vector<std::function<void(const void* instance, DataCheck&)>> checks;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
@@ -67,6 +69,16 @@ public:
             [m](const void* from, void* to, const CloneMap& map) {
                 FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
             }});
+        return *this;
+    }
+
+    // A rule beyond the field types ("m_minNumber is not above m_maxNumber"), `void(const C&, DataCheck&)`.
+    // A component's rules run once the whole file is read and its references resolved, so they may look
+    // at other objects; a record's run as soon as it is read. Both at every load and by --check-content.
+    template <class Fn>
+    TypeBuilder& Check(Fn fn) {
+        info_.checks.push_back(
+            [fn](const void* inst, DataCheck& check) { fn(*static_cast<const C*>(inst), check); });
         return *this;
     }
 

@@ -101,6 +101,45 @@ public:
     }
 };
 
+// Rules beyond the field types, on a record and on a component.
+struct FixtureSpan {
+    int m_from = 0;
+    int m_to = 0;
+
+    template <class T>
+    static void Describe(TypeBuilder<T>& t) {
+        t.Field("m_from", &T::m_from)
+            .Field("m_to", &T::m_to)
+            .Check([](const FixtureSpan& s, DataCheck& check) {
+                if (s.m_from > s.m_to) check.Error("m_from", "is above m_to");
+            });
+    }
+};
+
+class FixtureRules : public Component {
+public:
+    std::vector<FixtureSpan> m_spans;
+    std::string m_nextScene;
+    SceneObject* m_partner = nullptr;
+
+    template <class T>
+    static void Describe(TypeBuilder<T>& t) {
+        t.Field("m_spans", &T::m_spans)
+            .Field("m_nextScene", &T::m_nextScene)
+            .Field("m_partner", &T::m_partner)
+            .Check([](const FixtureRules& c, DataCheck& check) {
+                if (c.m_spans.empty()) check.Error("m_spans", "needs at least one span");
+                if (check.Content() && !check.Content()->HasScene(c.m_nextScene)) {
+                    check.Error("m_nextScene", "\"" + c.m_nextScene + "\" is not in the build list");
+                }
+                // References are resolved before the rules run.
+                if (c.m_partner && !c.m_partner->GetComponent<FixtureFields>()) {
+                    check.Error("m_partner", "has no FixtureFields");
+                }
+            });
+    }
+};
+
 // The content folders below tests/platform/scene/fixtures.
 std::string FixtureContent(const std::string& name);
 

@@ -183,6 +183,52 @@ TEST(SceneLoading, EachKindOfContentErrorGivesOneErrorNamingFileObjectAndField) 
     EXPECT_THAT(errors, ElementsAre(StartsWith("content/scenes/Broken.json: not valid JSON: ")));
 }
 
+TEST(SceneLoading, TypeRulesRunOnceReferencesResolveAndSeeTheBuildList) {
+    test::ScratchFolder folder;
+    const auto root = folder / "content";
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Menu", "Rules"], "start": "Menu"})";
+    std::ofstream(root / "scenes" / "Menu.json") << R"({"objects": []})";
+    const auto write = [&](const std::string& rules) {
+        std::ofstream(root / "scenes" / "Rules.json")
+            << R"({"objects": [{"name": "Canvas", "children": [{"name": "Thing", "components": [{"type": "FixtureRules", )"
+            << rules << R"(}]}, {"name": "Plain", "components": [{"type": "FixtureListener"}]}]}]})";
+    };
+    const std::string at = "content/scenes/Rules.json: Canvas/Thing: FixtureRules.";
+    struct Case {
+        const char* what;
+        std::string rules;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"all rules kept", R"("m_spans": [{"m_from": 1, "m_to": 2}], "m_nextScene": "Menu")", {}},
+        {"a record's rule",
+         R"("m_spans": [{"m_from": 3, "m_to": 2}], "m_nextScene": "Menu")",
+         {at + "m_spans[0].m_from: is above m_to"}},
+        {"a component's rule and the build list",
+         R"("m_spans": [], "m_nextScene": "Nowhere")",
+         {at + "m_spans: needs at least one span", at + "m_nextScene: \"Nowhere\" is not in the build list"}},
+        {"a rule over a resolved reference",
+         R"("m_spans": [{}], "m_nextScene": "Menu", "m_partner": "Canvas/Plain")",
+         {at + "m_partner: has no FixtureFields"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.rules);
+        ContentCatalog catalog(root);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(catalog.LoadBuildList(errors)) << Joined(errors);
+        EXPECT_EQ(catalog.ReadScene("Rules", errors).has_value(), c.errors.empty());
+        EXPECT_EQ(errors, c.errors);
+        // Read on its own, a file has no build list to hold a scene name against.
+        if (c.errors.empty()) continue;
+        ContentCatalog alone(root);
+        std::vector<std::string> aloneErrors;
+        alone.ReadScene("Rules", aloneErrors);
+        for (const std::string& e : aloneErrors) EXPECT_EQ(e.find("build list"), std::string::npos) << e;
+    }
+}
+
 TEST(SceneLoading, CheckAllReportsEveryErrorOfTheContentOnce) {
     ContentCatalog catalog(FixtureContent("broken"));
     EXPECT_THAT(

@@ -1,4 +1,4 @@
-// Checks the clips that tools/synth makes into the build's content/sounds/:
+// Checks the clips that tools/synth and tools/voices make into the build's content/sounds/:
 // the format the mixer loads, lengths, levels that are kind to small ears,
 // soft starts and seamless music loops.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ constexpr std::string_view kSoundsDir;
 #endif
 
 struct ClipCase {
-    const char* name;
+    std::string name;
     double minSeconds;
     double maxSeconds;
 };
@@ -87,8 +87,8 @@ std::optional<Wav> ReadWav(const std::filesystem::path& path) {
 }
 
 // Loads a clip, failing the current test if it is missing or unreadable.
-std::optional<Wav> LoadClip(const char* name) {
-    const std::filesystem::path path = std::filesystem::path(kSoundsDir) / (std::string(name) + ".wav");
+std::optional<Wav> LoadClip(const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(kSoundsDir) / (name + ".wav");
     std::optional<Wav> wav = ReadWav(path);
     if (!wav) ADD_FAILURE() << path << " is missing or not a WAV file";
     return wav;
@@ -110,9 +110,23 @@ double Dbfs(double level) {
     return 20.0 * std::log10(level);
 }
 
+// Every line of content/voices.txt is a clip of its name.
+std::vector<ClipCase> VoiceClips() {
+    std::vector<ClipCase> clips;
+    std::ifstream table(std::string(POSY_SOURCE_DIR) + "/content/voices.txt");
+    for (std::string line; std::getline(table, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        clips.push_back({line.substr(start, line.find_first_of(" \t", start) - start), 0.3, 8.0});
+    }
+    return clips;
+}
+
 std::vector<ClipCase> AllClips() {
     std::vector<ClipCase> clips(std::begin(kEffects), std::end(kEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
+    const std::vector<ClipCase> voices = VoiceClips();
+    clips.insert(clips.end(), voices.begin(), voices.end());
     return clips;
 }
 

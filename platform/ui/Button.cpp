@@ -7,11 +7,7 @@ namespace platform {
 POSY_REGISTER_TYPE(Button)
 
 bool Button::IsInteractable() const {
-    if (!interactable) return false;
-    for (const SceneObject* o = Object(); o; o = o->Parent()) {
-        if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
-    }
-    return true;
+    return interactable && GroupsAllowInteraction(*Object());
 }
 
 void Button::OnPointerClick(const PointerEventData&) {

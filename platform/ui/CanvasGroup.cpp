@@ -5,4 +5,11 @@ namespace platform {
 POSY_REGISTER_TYPE(CanvasGroup)
 POSY_REGISTER_TYPE(Mask)
 
+bool GroupsAllowInteraction(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

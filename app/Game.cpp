@@ -12,6 +12,7 @@
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "platform/window/WindowDisplay.h"
@@ -33,11 +34,17 @@ Game::~Game() {
     platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
     platform::SetAudio(nullptr);
+    platform::SetUrlLauncherForTests({});
 }
 
 bool Game::Open() {
     if (options_.headless) {
         display_ = platform::OpenHeadlessDisplay(options_.width, options_.height);
+        // A headless run starts no browser: the address that would open is logged instead.
+        platform::SetUrlLauncherForTests([](const std::string& url) {
+            platform::LogInfo("open url: " + url);
+            return true;
+        });
     } else {
         platform::WindowOptions window;
         window.width = options_.width;
@@ -48,9 +55,11 @@ bool Game::Open() {
     // Clips are decoded for the device current when they load, so it comes first.
     audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
     platform::SetAudio(audio_.get());
-    // Sprites of the program, then pictures unpacked into the data folder.
-    sprites_ = std::make_unique<platform::SpriteLibrary>(
-        std::vector<std::filesystem::path>{content_.Root() / "sprites", platform::PersistentDataPath()});
+    // Sprites of the program (drawn by hand, then those the build rasterised), then pictures
+    // unpacked into the data folder.
+    sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<std::filesystem::path>{
+        content_.Root() / "sprites", std::filesystem::path(POSY_BUILD_DIR) / "content/sprites",
+        platform::PersistentDataPath()});
     platform::SetSprites(sprites_.get());
     // Controllers look their sprite keys up as they are read, so after the sprites.
     animations_ = std::make_unique<platform::AnimationLibrary>(content_.Root() / "animations");

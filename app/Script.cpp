@@ -10,6 +10,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "src/core/QrvEngine.h"
+#include "src/gate/ParentalGate.h"
 
 namespace posyvale {
 
@@ -92,15 +94,16 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
     } else if (key == "expect_file") {
         if (v.is_string() && !v.get<std::string>().empty()) return ExpectFileStep{v.get<std::string>()};
         why = "\"expect_file\" takes a file name in the data folder";
+    } else if (key == "solve_gate") {
+        if (v == true) return SolveGateStep{};
+        why = "\"solve_gate\" takes true";
     } else {
         why = "unknown step \"" + key + "\"";
     }
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": script file is missing or unreadable";
@@ -108,26 +111,64 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
     }
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return text.str();
+}
+
+// Deep enough for a prelude that includes another; a loop of includes stops here.
+constexpr int kMaxIncludeDepth = 8;
+
+bool ReadSteps(const std::string& text, const std::string& fileName, int depth,
+               std::vector<ScriptStep>& steps, std::string& error) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_array()) {
+        error = fileName + ": a script is a JSON array of steps";
+        return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        const std::string where = fileName + ": step " + std::to_string(i) + ": ";
+        if (j[i].is_object() && j[i].size() == 1 && j[i].contains("include")) {
+            const Json& name = j[i]["include"];
+            if (!name.is_string() || name.get<std::string>().empty()) {
+                error = where + "\"include\" takes a script file name";
+                return false;
+            }
+            if (depth >= kMaxIncludeDepth) {
+                error =
+                    where + "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " (a loop?)";
+                return false;
+            }
+            const std::filesystem::path included =
+                std::filesystem::path(fileName).parent_path() / name.get<std::string>();
+            const std::optional<std::string> includedText = ReadScriptFile(included, error);
+            if (!includedText || !ReadSteps(*includedText, included.string(), depth + 1, steps, error)) {
+                error = where + error;
+                return false;
+            }
+            continue;
+        }
+        std::string why;
+        auto step = ReadStep(j[i], why);
+        if (!step) {
+            error = where + why;
+            return false;
+        }
+        steps.push_back(std::move(*step));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::string> text = ReadScriptFile(file, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const std::string& fileName,
                                                 std::string& error) {
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_array()) {
-        error = fileName + ": a script is a JSON array of steps";
-        return std::nullopt;
-    }
     std::vector<ScriptStep> steps;
-    for (size_t i = 0; i < j.size(); ++i) {
-        std::string why;
-        auto step = ReadStep(j[i], why);
-        if (!step) {
-            error = fileName + ": step " + std::to_string(i) + ": " + why;
-            return std::nullopt;
-        }
-        steps.push_back(std::move(*step));
-    }
+    if (!ReadSteps(text, fileName, 0, steps, error)) return std::nullopt;
     return ScriptRunner(std::move(steps));
 }
 
@@ -176,6 +217,32 @@ bool ScriptRunner::Hold(const ScriptTarget& target, long frames, ScriptHost& hos
     return true;
 }
 
+bool ScriptRunner::SolveGate(ScriptHost& host) {
+    if (stepFrame_ == 0) {
+        const quorvane::core::QrvEngine* engine = quorvane::core::QrvEngine::Instance();
+        const auto* gate = engine ? engine->GetSystem<tumblewick::posyvale::ParentalGate>() : nullptr;
+        const std::optional<int> answer = gate ? gate->CurrentAnswer() : std::nullopt;
+        if (!answer) return Fail("no grown-ups' gate is asking");
+        gateKeys_.clear();
+        for (const int digit : {*answer / 10, *answer % 10}) {
+            const platform::SceneObject* key = gate->KeyFor(digit);
+            if (!key) return Fail("the grown-ups' gate has no key " + std::to_string(digit));
+            gateKeys_.push_back(ScriptTarget{key->Path(), {}});
+        }
+    }
+    // Frames 0 and 2 press a key, 1 and 3 let go of it.
+    const ScriptTarget& key = gateKeys_[static_cast<size_t>(stepFrame_ / 2)];
+    if (stepFrame_ % 2 == 0) {
+        auto at = Locate(key, host);
+        if (!at) return false;
+        from_ = *at;
+        host.input.PointerDown(kScriptPointer, from_);
+        return false;
+    }
+    host.input.PointerUp(kScriptPointer, from_);
+    return stepFrame_ == 3;
+}
+
 bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
     return std::visit(
         [&](const auto& s) -> bool {
@@ -222,6 +289,8 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
             } else if constexpr (std::is_same_v<S, ScreenshotStep>) {
                 host.screenshot(s.file);
                 return true;
+            } else if constexpr (std::is_same_v<S, SolveGateStep>) {
+                return SolveGate(host);
             } else if constexpr (std::is_same_v<S, ExpectSceneStep>) {
                 if (host.world.ActiveSceneName() == s.scene) return true;
                 return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() +

@@ -52,9 +52,11 @@ struct ExpectSceneStep {
 struct ExpectFileStep {
     std::string file;
 };
+// Answers the grown-ups' gate that is asking now with real taps on its keys.
+struct SolveGateStep {};
 
 using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep,
-                                ScreenshotStep, ExpectSceneStep, ExpectFileStep>;
+                                ScreenshotStep, ExpectSceneStep, ExpectFileStep, SolveGateStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {
@@ -70,7 +72,8 @@ class ScriptRunner {
 public:
     enum class Status { Running, Done, Failed };
 
-    // None with `error` set when the file is missing or a step is malformed.
+    // None with `error` set when the file is missing or a step is malformed. A step
+    // {"include": "other.json"} stands for the steps of that script, found beside this one.
     static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptRunner> Parse(const std::string& text, const std::string& fileName,
                                              std::string& error);
@@ -84,6 +87,8 @@ private:
     bool Run(const ScriptStep& step, ScriptHost& host);
     // Down on the target, up after `frames` frames (a tap holds one frame).
     bool Hold(const ScriptTarget& target, long frames, ScriptHost& host);
+    // Down and up on the key of each digit of the gate's answer, a frame each.
+    bool SolveGate(ScriptHost& host);
     std::optional<platform::Vec2> Locate(const ScriptTarget& target, ScriptHost& host);
     bool Fail(std::string message);
 
@@ -91,6 +96,7 @@ private:
     size_t current_ = 0;
     long stepFrame_ = 0;  // frames spent in the current step
     platform::Vec2 from_, to_;
+    std::vector<ScriptTarget> gateKeys_;
     std::string failure_;
 };
 

@@ -3,17 +3,22 @@
 # child who leaves the game and starts it again, then checks the data folder and where saved
 # goods lie. The screenshots the scripts take are kept beside the test as NAME-FILE.png.
 # usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
+#                         [--expect-text PATH TEXT]... [--log-count N TEXT]...
 #                         -- SCRIPT... [-- PROGRAM_ARGS...]
 # Paths are relative to the run's folder, whose data folder is "data". A saved position is
-# the object's "x" and "y" in the room's record of data/ptddata.txt.
+# the object's "x" and "y" in the room's record of data/ptddata.txt. --expect-text wants the
+# file to hold the text; --log-count wants N lines holding the text over all the runs (pass
+# --log-level info to the program for the information lines).
 set -u
 binary=$1 name=$2
 shift 2
-files=() near=()
+files=() near=() text_files=() texts=() counts=() count_texts=()
 while [[ $# -gt 0 && $1 != "--" ]]; do
   case $1 in
     --expect-file) files+=("$2"); shift 2 ;;
     --expect-near) near+=("$2 $3 $4 $5"); shift 5 ;;
+    --expect-text) text_files+=("$2"); texts+=("$3"); shift 3 ;;
+    --log-count) counts+=("$2"); count_texts+=("$3"); shift 3 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -56,6 +61,15 @@ for entry in "${near[@]}"; do
   if ((dx * dx + dy * dy > tolerance * tolerance)); then
     echo "$object saved at ($sx, $sy), expected within $tolerance of ($x, $y)" >&2; failed=1
   fi
+done
+for i in "${!text_files[@]}"; do
+  grep -qF -- "${texts[$i]}" "${text_files[$i]}" 2>/dev/null ||
+    { echo "${text_files[$i]} does not hold ${texts[$i]}" >&2; failed=1; }
+done
+for i in "${!counts[@]}"; do
+  found=$(grep -cF -- "${count_texts[$i]}" log.txt)
+  [[ $found -eq ${counts[$i]} ]] ||
+    { echo "\"${count_texts[$i]}\" logged $found times, expected ${counts[$i]}" >&2; failed=1; }
 done
 [[ $failed -eq 0 ]] || cat log.txt >&2
 exit $failed

@@ -66,6 +66,7 @@ void RateGameManager::Show(bool checkCounter) {
     if (checkCounter && m_persister->RateGameCount() < m_showCounter) return;
     // Consent comes first; the count stays, so the prompt is still due next time.
     if (m_consent && m_consent->IsShowing()) return;
+    platform::LogInfo("rate game: the rate popup shows");
     m_persister->RateGameCount(0);
     SaveAll();
     m_viewObj->SetActive(true);

@@ -72,13 +72,16 @@ bool IsOpenableUrl(std::string_view url) {
                        [&](std::string_view allowed) { return EqualsIgnoringCase(scheme, allowed); });
 }
 
+std::string PrintableUrl(std::string_view url) {
+    std::string shown(url);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c) && c != ' '; }, '?');
+    return shown;
+}
+
 bool OpenUrl(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        // The refused address may hold control characters; keep them off the terminal.
-        std::string shown(url);
-        std::replace_if(
-            shown.begin(), shown.end(), [](char c) { return !IsUrlCharacter(c) && c != ' '; }, '?');
-        LogError("Refusing to open the address \"" + shown + "\"");
+        LogError("Refusing to open the address \"" + PrintableUrl(url) + "\"");
         return false;
     }
     const std::string address(url);

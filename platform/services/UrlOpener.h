@@ -11,6 +11,10 @@ namespace platform {
 // spaces, so it stays one well-formed argument.
 bool IsOpenableUrl(std::string_view url);
 
+// The address as it may be shown in a log line: anything but printable ASCII and spaces
+// becomes "?", so a refused address cannot put control characters on the terminal.
+std::string PrintableUrl(std::string_view url);
+
 // Opens the URL in the system browser or store by starting `xdg-open URL` directly
 // (never through a shell). Anything not openable is refused and logged. True when
 // the opener was started.

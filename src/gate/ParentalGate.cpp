@@ -15,14 +15,6 @@ namespace {
 constexpr const char* kShowTween = "tw_show";
 constexpr const char* kShakeTween = "tw_shake";
 
-// A refused address may hold control characters: keep them off the terminal.
-std::string Printable(const std::string& url) {
-    std::string shown = url;
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return c < ' ' || c >= 0x7f; }, '?');
-    return shown;
-}
-
 }  // namespace
 
 void ParentalGate::CheckParts(const ParentalGate& gate, platform::DataCheck& check) {
@@ -64,7 +56,7 @@ bool ParentalGate::OpenLink(const std::string& url) {
         return false;
     }
     if (!platform::IsOpenableUrl(url)) {
-        platform::LogError("grown-ups' gate: refusing the address \"" + Printable(url) + "\"");
+        platform::LogError("grown-ups' gate: refusing the address \"" + platform::PrintableUrl(url) + "\"");
         return false;
     }
     return Ask([url] { platform::OpenUrl(url); });
@@ -100,9 +92,9 @@ void ParentalGate::PressKey(platform::SceneObject* key) {
     const auto found = std::find(m_keys.begin(), m_keys.end(), key);
     if (!key || found == m_keys.end()) return;
     const char digit = static_cast<char>('0' + (found - m_keys.begin()));
-    if (platform::Text* box =
-            m_answerBoxes.size() > m_entered.size() ? m_answerBoxes[m_entered.size()] : nullptr)
-        box->text = std::string(1, digit);
+    const size_t place = m_entered.size();
+    if (place < m_answerBoxes.size() && m_answerBoxes[place])
+        m_answerBoxes[place]->text = std::string(1, digit);
     m_entered += digit;
     PlaySound("button");
     // The second digit decides at once.

@@ -40,7 +40,7 @@ void PrivacyPolicyManager::Show(int sceneIndex) {
     // Leaving and entering the scene again starts from the wait.
     m_appearTimer.reset();
     DropTweener();
-    // Without its file the consent is unknown, and asking is right.
+    // Without its persister the consent is unknown, and asking is right.
     const bool firstStart = !m_persister || m_persister->FirstStart();
     if (sceneIndex != m_sceneIndexToShow || !firstStart || !m_system || !m_system->m_PPTosActive) {
         Object()->SetActive(false);

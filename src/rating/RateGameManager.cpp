@@ -70,13 +70,14 @@ void RateGameManager::Show(bool checkCounter) {
     m_persister->RateGameCount(0);
     SaveAll();
     m_viewObj->SetActive(true);
+    // A chain still running would fight the next one over the same values.
+    m_visibilityTweener.FastForward();
     m_visibilityTweener.PlayExistingTween({kShowTween});
 }
 
 void RateGameManager::Hide() {
     if (!m_viewObj) return;
     m_viewObj->SetActive(false);
-    // A show still running would fight the hide over the same values.
     m_visibilityTweener.FastForward();
     m_visibilityTweener.PlayExistingTween({kHideTween});
 }

@@ -9,6 +9,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ContentCatalog.h"
+#include "platform/scene/Templates.h"
 #include "platform/services/Clock.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
@@ -31,6 +32,7 @@ Game::~Game() {
     router_.reset();
     if (world_) world_->Shutdown();
     if (display_) display_->FlushScreenshots();
+    platform::SetTemplates(nullptr);
     platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
     platform::SetAudio(nullptr);
@@ -64,6 +66,7 @@ bool Game::Open() {
     // Controllers look their sprite keys up as they are read, so after the sprites.
     animations_ = std::make_unique<platform::AnimationLibrary>(content_.Root() / "animations");
     platform::SetAnimations(animations_.get());
+    platform::SetTemplates(&content_);
     world_ = std::make_unique<platform::World>();
     world_->SetSceneSource(&content_);
     router_ = std::make_unique<platform::PointerRouter>(*world_);

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
 
@@ -97,6 +98,11 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
     } else if (key == "solve_gate") {
         if (v == true) return SolveGateStep{};
         why = "\"solve_gate\" takes true";
+    } else if (key == "expect_text") {
+        if (v.is_object() && v.size() == 2 && v.contains("path") && v["path"].is_string() &&
+            !v["path"].get<std::string>().empty() && v.contains("text") && v["text"].is_string())
+            return ExpectTextStep{v["path"].get<std::string>(), v["text"].get<std::string>()};
+        why = "\"expect_text\" takes {\"path\": PATH, \"text\": TEXT}";
     } else {
         why = "unknown step \"" + key + "\"";
     }
@@ -294,6 +300,13 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
             } else if constexpr (std::is_same_v<S, ExpectSceneStep>) {
                 if (host.world.ActiveSceneName() == s.scene) return true;
                 return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() +
+                            "\"");
+            } else if constexpr (std::is_same_v<S, ExpectTextStep>) {
+                platform::SceneObject* object = host.world.FindPath(s.path);
+                const platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;
+                if (!text) return Fail("no text at \"" + s.path + "\"");
+                if (text->text == s.text) return true;
+                return Fail("expected \"" + s.path + "\" to show \"" + s.text + "\", it shows \"" + text->text +
                             "\"");
             } else {
                 if (std::filesystem::exists(host.dataDir / s.file)) return true;

@@ -54,9 +54,13 @@ struct ExpectFileStep {
 };
 // Answers the grown-ups' gate that is asking now with real taps on its keys.
 struct SolveGateStep {};
+struct ExpectTextStep {
+    std::string path;
+    std::string text;
+};
 
 using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep,
-                                ScreenshotStep, ExpectSceneStep, ExpectFileStep, SolveGateStep>;
+                                ScreenshotStep, ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {

@@ -156,6 +156,12 @@ const SceneObject* ContentCatalog::Template(std::string_view name) {
     return t;
 }
 
+SceneObject* ContentCatalog::SharedTemplate(std::string_view name) {
+    Template(name);
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
 std::vector<std::string> ContentCatalog::CheckAll() {
     std::vector<std::string> errors;
     if (!LoadBuildList(errors)) return errors;

@@ -10,13 +10,14 @@
 
 #include "platform/core/World.h"
 #include "platform/scene/FieldContext.h"
+#include "platform/scene/Templates.h"
 
 namespace platform {
 
 // The authored content: scenes/build.json (the build order and the start
 // scene), scenes/NAME.json and templates/NAME.json. Templates are read once
 // and shared: every user of a template sees the same prototype.
-class ContentCatalog : public ISceneSource, public ContentIndex {
+class ContentCatalog : public ISceneSource, public ContentIndex, public TemplateSource {
 public:
     explicit ContentCatalog(std::filesystem::path root);
 
@@ -36,6 +37,8 @@ public:
 
     // The prototype of a template; nullptr (logged once) when it is missing or broken.
     const SceneObject* Template(std::string_view name);
+    // The same prototype, for game code that uses a template's own components.
+    SceneObject* SharedTemplate(std::string_view name) override;
     // Reads every scene of the build order and every template file: all the errors found.
     std::vector<std::string> CheckAll();
 

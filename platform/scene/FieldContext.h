@@ -104,6 +104,11 @@ public:
     void Error(std::string_view field, std::string_view message);
     // The content around the file, or nullptr when the file is read on its own.
     const ContentIndex* Content() const { return ctx_.Content(); }
+    // A template of the content, as the file's template references resolve it; nullptr when it is
+    // missing or broken (its own errors are reported with it) or the file is read on its own.
+    const SceneObject* Template(std::string_view name) const {
+        return ctx_.Scope() ? ctx_.Scope()->FindTemplate(name) : nullptr;
+    }
 
 private:
     ReadContext& ctx_;

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneReader.h"
 
 #include "platform/core/Component.h"
+#include "platform/scene/Clone.h"
+#include "platform/scene/TemplateRef.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace platform {
@@ -11,17 +13,17 @@ std::unique_ptr<SceneObject> SceneReader::ReadObject(const Json& j, const std::s
         ctx_.Error(std::string("expected an object, got ") + detail::JsonKind(j));
         return nullptr;
     }
-    auto object = std::make_unique<SceneObject>();
     std::string name;
     if (auto it = j.find("name"); it != j.end() && it->is_string()) name = it->get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.SetObjectPath(path);
     if (name.empty()) ctx_.Error("an object needs a \"name\"");
+    std::unique_ptr<SceneObject> object = FromTemplate(j);
     object->SetName(name);
 
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "name" || key == "template" || key == "components" || key == "children") continue;
         FieldScope scope(ctx_, key);
         if (key == "active") {
             bool active = true;
@@ -51,6 +53,16 @@ std::unique_ptr<SceneObject> SceneReader::ReadObject(const Json& j, const std::s
         }
     }
     return object;
+}
+
+std::unique_ptr<SceneObject> SceneReader::FromTemplate(const Json& j) {
+    auto it = j.find("template");
+    if (it == j.end()) return std::make_unique<SceneObject>();
+    FieldScope scope(ctx_, "template");
+    TemplateRef ref;
+    FieldCodec<TemplateRef>::Read(*it, ref, ctx_);
+    // A missing template is reported; the object is still built, empty, so the rest of the file is checked.
+    return ref ? CloneObject(*ref.prototype) : std::make_unique<SceneObject>();
 }
 
 void SceneReader::ReadRect(const Json& j, RectTransform& rect) {

@@ -10,6 +10,9 @@ namespace platform {
 
 // Builds object trees from their JSON form:
 //   {"name", "active", "rect": {...}, "components": [{"type": T, "enabled", fields...}], "children": [...]}
+// An object may be placed from a template, {"template": "supermarket/Shopper", "name", "rect", ...}: a copy
+// of the template under its own name, the given rect keys over the template's, components and children
+// added after the template's own.
 // Errors go to the context with the object path and field; the tree is built as far as it can be.
 class SceneReader {
 public:
@@ -18,6 +21,8 @@ public:
     std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath = {});
 
 private:
+    // A copy of the object's template, or a new empty object when it names none.
+    std::unique_ptr<SceneObject> FromTemplate(const Json& j);
     void ReadRect(const Json& j, RectTransform& rect);
     void ReadComponent(const Json& j, SceneObject& object, size_t index);
 

@@ -10,8 +10,9 @@ bool Button::IsInteractable() const {
     return interactable && GroupsAllowInteraction(*Object());
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) InvokeAll(onClick);
+// A press that became a drag is not a click: a door dragged to scroll its hall stays shut.
+void Button::OnPointerClick(const PointerEventData& event) {
+    if (!event.dragging && IsInteractable()) InvokeAll(onClick);
 }
 
 }  // namespace platform

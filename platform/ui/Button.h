@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Calls its bound methods when clicked, unless a canvas group above says not interactable.
+// Calls its bound methods when tapped, unless a canvas group above says not interactable. A press
+// that moved past the drag threshold before its release is a drag, not a tap.
 class Button : public Component, public IPointerClickHandler {
 public:
     bool interactable = true;

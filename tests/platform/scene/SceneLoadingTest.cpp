@@ -150,6 +150,8 @@ TEST(SceneLoading, EachKindOfContentErrorGivesOneErrorNamingFileObjectAndField) 
          at + "FixtureFields.m_image: \"Canvas/Other\" has no Image"},
         {"missing template", R"("components": [{"type": "FixtureFields", "m_template": "NoSuchTemplate"}])",
          at + "FixtureFields.m_template: reference to a missing or broken template \"NoSuchTemplate\""},
+        {"placed from a missing template", R"("template": "NoSuchTemplate")",
+         at + "template: reference to a missing or broken template \"NoSuchTemplate\""},
         {"binding to a method that does not exist",
          R"("components": [{"type": "Button", "onClick": [{"target": "Canvas/Other", "method": "Gone"}]}])",
          at + "Button.onClick[0]: \"Canvas/Other\" has no bindable method \"Gone\""},
@@ -181,6 +183,42 @@ TEST(SceneLoading, EachKindOfContentErrorGivesOneErrorNamingFileObjectAndField) 
     std::vector<std::string> errors;
     EXPECT_FALSE(ContentCatalog(folder / "content").ReadScene("Broken", errors));
     EXPECT_THAT(errors, ElementsAre(StartsWith("content/scenes/Broken.json: not valid JSON: ")));
+}
+
+// Two crates placed from one template: each a copy under its own name and place, its references
+// inside the copy, its template's own rect keys kept where the scene gives none, and objects of
+// the scene may refer into it.
+TEST(SceneLoading, AnObjectPlacedFromATemplateIsACopyWithItsOwnNameAndRect) {
+    test::ScratchFolder folder;
+    const auto root = folder / "content";
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::copy(std::filesystem::path(FixtureContent("shop")) / "templates", root / "templates",
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(root / "scenes" / "Placed.json") << R"({"objects": [{"name": "Canvas", "children": [
+        {"template": "Crate", "name": "Left", "rect": {"pos": [-100, 0]}},
+        {"template": "Crate", "name": "Right", "rect": {"pos": [100, 0], "size": [60, 60]}, "active": false,
+         "components": [{"type": "FixtureListener"}], "children": [{"name": "Tag"}]},
+        {"name": "Pointer", "components": [{"type": "FixtureFields", "m_other": "Canvas/Right/Lid/Knob"}]}]}]})";
+    ContentCatalog catalog(root);
+    std::vector<std::string> errors;
+    auto scene = catalog.ReadScene("Placed", errors);
+    ASSERT_TRUE(scene) << Joined(errors);
+    SceneObject& canvas = *scene->roots[0];
+    SceneObject* left = canvas.FindChild("Left");
+    SceneObject* right = canvas.FindChild("Right");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->Transform().anchoredPosition, Vec2(-100, 0));
+    EXPECT_EQ(left->Transform().sizeDelta, Vec2(120, 90));
+    EXPECT_FLOAT_EQ(left->Transform().localRotation, 15);
+    EXPECT_EQ(right->Transform().sizeDelta, Vec2(60, 60));
+    EXPECT_FALSE(right->ActiveSelf());
+    EXPECT_EQ(left->GetComponent<FixtureFields>()->m_count, 7);
+    EXPECT_EQ(left->GetComponent<FixtureFields>()->m_other, left->FindChild("Lid"));
+    EXPECT_EQ(right->GetComponent<FixtureFields>()->m_other, right->FindChild("Lid"));
+    EXPECT_EQ(right->GetComponents<FixtureListener>().size(), 2u);
+    EXPECT_NE(right->FindChild("Tag"), nullptr);
+    EXPECT_EQ(canvas.FindChild("Pointer")->GetComponent<FixtureFields>()->m_other, right->FindChild("Lid/Knob"));
+    EXPECT_EQ(catalog.Template("Crate")->Name(), "Crate");  // the prototype is left alone
 }
 
 TEST(SceneLoading, TypeRulesRunOnceReferencesResolveAndSeeTheBuildList) {

@@ -39,6 +39,15 @@ TEST(Button, AClickCallsItsBoundMethodsInOrderWithTheirArguments) {
     world.FindPath("Canvas")->AddComponent<CanvasGroup>()->interactable = false;
     button->OnPointerClick({});
     EXPECT_TRUE(listener->calls.empty());
+
+    // The release of a press that became a drag is no click.
+    world.FindPath("Canvas")->GetComponent<CanvasGroup>()->interactable = true;
+    PointerEventData drag;
+    drag.dragging = true;
+    button->OnPointerClick(drag);
+    EXPECT_TRUE(listener->calls.empty());
+    button->OnPointerClick({});
+    EXPECT_EQ(listener->calls, oneClick);
 }
 
 }  // namespace

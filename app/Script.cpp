@@ -306,8 +306,8 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 const platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;
                 if (!text) return Fail("no text at \"" + s.path + "\"");
                 if (text->text == s.text) return true;
-                return Fail("expected \"" + s.path + "\" to show \"" + s.text + "\", it shows \"" + text->text +
-                            "\"");
+                return Fail("expected \"" + s.path + "\" to show \"" + s.text + "\", it shows \"" +
+                            text->text + "\"");
             } else {
                 if (std::filesystem::exists(host.dataDir / s.file)) return true;
                 return Fail("expected file \"" + s.file + "\" in " + host.dataDir.string());

@@ -13,8 +13,18 @@
 
 namespace {
 
+// Clips built by the content pipeline, then any shipped with the content.
+std::vector<std::filesystem::path> SoundFolders(const platform::ContentCatalog& content) {
+    return {std::filesystem::path(POSY_BUILD_DIR) / "content/sounds", content.Root() / "sounds"};
+}
+
 int CheckContent(platform::ContentCatalog& content) {
+    // Rules look up the sounds and the animator controllers scenes name.
+    content.SetSoundFolders(SoundFolders(content));
+    platform::AnimationLibrary animations(content.Root() / "animations");
+    platform::SetAnimations(&animations);
     std::vector<std::string> errors = content.CheckAll();
+    platform::SetAnimations(nullptr);
     const std::vector<std::string> animationErrors =
         platform::AnimationLibrary::Check(content.Root() / "animations");
     errors.insert(errors.end(), animationErrors.begin(), animationErrors.end());
@@ -56,9 +66,9 @@ int main(int argc, char** argv) {
     platform::SetSetting("pack_base", options.packBase.empty()
                                           ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
                                           : options.packBase);
-    // Clips built by the content pipeline, then any shipped with the content.
-    platform::SetSetting("sounds_dir", std::string(POSY_BUILD_DIR) +
-                                           "/content/sounds:" + (content.Root() / "sounds").string());
+    const std::vector<std::filesystem::path> sounds = SoundFolders(content);
+    content.SetSoundFolders(sounds);
+    platform::SetSetting("sounds_dir", sounds[0].string() + ":" + sounds[1].string());
     const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
     posyvale::Game game(options, content);
     if (!game.Open()) return 1;

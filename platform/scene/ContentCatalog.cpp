@@ -67,6 +67,14 @@ int ContentCatalog::BuildIndexOf(std::string_view scene) const {
     return it == buildOrder_.end() ? -1 : static_cast<int>(it - buildOrder_.begin());
 }
 
+bool ContentCatalog::HasSound(std::string_view name) const {
+    if (soundFolders_.empty()) return true;
+    std::error_code ec;
+    return std::any_of(soundFolders_.begin(), soundFolders_.end(), [&](const fs::path& folder) {
+        return fs::is_regular_file(folder / (std::string(name) + ".wav"), ec);
+    });
+}
+
 std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_view name,
                                                                   std::vector<std::string>& errors) {
     const fs::path file = root_ / "scenes" / (std::string(name) + ".json");
@@ -124,6 +132,7 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
         RootsScope scope({}, [&](std::string_view t) { return ReferencedTemplate(t, own); });
         ReadContext ctx(Display(file), true, &scope);
         if (!buildOrder_.empty()) ctx.SetContent(this);
+        ctx.SetTemplateName(name);
         root = SceneReader(ctx).ReadObject(*j);
         if (root) scope.SetRoots({root.get()});
         ctx.ResolveDeferred();

@@ -29,6 +29,9 @@ public:
     // -1 for a scene outside the build order.
     int BuildIndexOf(std::string_view scene) const;
     bool HasScene(std::string_view name) const override { return BuildIndexOf(name) >= 0; }
+    // The folders sound clips are played from (NAME.wav); without any, every name is taken on trust.
+    void SetSoundFolders(std::vector<std::filesystem::path> folders) { soundFolders_ = std::move(folders); }
+    bool HasSound(std::string_view name) const override;
 
     // Builds a scene with every error collected; nothing is built when there is one.
     std::optional<BuiltScene> ReadScene(std::string_view name, std::vector<std::string>& errors);
@@ -51,6 +54,7 @@ private:
 
     std::filesystem::path root_;
     std::vector<std::string> buildOrder_;
+    std::vector<std::filesystem::path> soundFolders_;
     std::string startScene_;
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
     std::map<std::string, std::vector<std::string>, std::less<>> templateErrors_;

@@ -30,6 +30,8 @@ public:
     virtual ~ContentIndex() = default;
     // Whether a scene of this name is in the build list.
     virtual bool HasScene(std::string_view name) const = 0;
+    // Whether a sound clip of this name can be played; true when the content cannot tell.
+    virtual bool HasSound(std::string_view name) const = 0;
 };
 
 // State of one read: where we are (for messages), the collected errors, and
@@ -46,6 +48,9 @@ public:
     void SetScope(const ReferenceScope* scope) { scope_ = scope; }
     const ContentIndex* Content() const { return content_; }
     void SetContent(const ContentIndex* content) { content_ = content; }
+    // The name of the template being read ("aisledata/fruit"); empty for a scene.
+    const std::string& TemplateName() const { return templateName_; }
+    void SetTemplateName(std::string name) { templateName_ = std::move(name); }
 
     void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
     const std::string& ObjectPath() const { return objectPath_; }
@@ -69,6 +74,7 @@ private:
     bool strictFields_;
     const ReferenceScope* scope_;
     const ContentIndex* content_ = nullptr;
+    std::string templateName_;
     std::string objectPath_;
     std::vector<std::string> fields_;
     std::vector<std::string> errors_;
@@ -104,6 +110,10 @@ public:
     void Error(std::string_view field, std::string_view message);
     // The content around the file, or nullptr when the file is read on its own.
     const ContentIndex* Content() const { return ctx_.Content(); }
+    // Whether the clip exists; true when the content cannot tell or the file is read on its own.
+    bool HasSound(std::string_view name) const { return !Content() || Content()->HasSound(name); }
+    // The name of the template file being read; empty for a scene.
+    const std::string& TemplateName() const { return ctx_.TemplateName(); }
     // A template of the content, as the file's template references resolve it; nullptr when it is
     // missing or broken (its own errors are reported with it) or the file is read on its own.
     const SceneObject* Template(std::string_view name) const {

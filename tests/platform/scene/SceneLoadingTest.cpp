@@ -217,7 +217,8 @@ TEST(SceneLoading, AnObjectPlacedFromATemplateIsACopyWithItsOwnNameAndRect) {
     EXPECT_EQ(right->GetComponent<FixtureFields>()->m_other, right->FindChild("Lid"));
     EXPECT_EQ(right->GetComponents<FixtureListener>().size(), 2u);
     EXPECT_NE(right->FindChild("Tag"), nullptr);
-    EXPECT_EQ(canvas.FindChild("Pointer")->GetComponent<FixtureFields>()->m_other, right->FindChild("Lid/Knob"));
+    EXPECT_EQ(canvas.FindChild("Pointer")->GetComponent<FixtureFields>()->m_other,
+              right->FindChild("Lid/Knob"));
     EXPECT_EQ(catalog.Template("Crate")->Name(), "Crate");  // the prototype is left alone
 }
 

@@ -32,6 +32,14 @@ struct ClipCase {
 
 const ClipCase kEffects[] = {{"button", 0.05, 1.5}, {"pop", 0.05, 1.5},   {"tick", 0.05, 1.5},
                              {"cling", 0.05, 1.5},  {"wrong", 0.05, 1.5}, {"minigame_end", 0.05, 1.5}};
+// The supermarket's effects; the store's ambience is longer.
+const ClipCase kSupermarketEffects[] = {
+    {"ambience_store", 1.0, 4.0},  {"logo", 0.05, 1.5},           {"bag_insert", 0.05, 1.5},
+    {"cashier_button", 0.05, 1.5}, {"submit_button", 0.05, 1.5},  {"submit_button_wrong", 0.05, 1.5},
+    {"undo_button", 0.05, 1.5},    {"item_drop", 0.05, 1.5},      {"register_number_ding", 0.05, 1.5},
+    {"register_beep", 0.05, 1.5},  {"scan_groceries", 0.05, 1.5}, {"end_customer2", 0.05, 1.5},
+    {"restock", 0.05, 1.5},        {"item_to_cart", 0.05, 1.5},   {"swipe", 0.05, 1.5},
+    {"swipe_done", 0.05, 1.5},     {"print", 0.05, 1.5},          {"place_tag", 0.05, 1.5}};
 const ClipCase kMusic[] = {{"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}};
 
 constexpr int kSampleRate = 44100;
@@ -124,6 +132,7 @@ std::vector<ClipCase> VoiceClips() {
 
 std::vector<ClipCase> AllClips() {
     std::vector<ClipCase> clips(std::begin(kEffects), std::end(kEffects));
+    clips.insert(clips.end(), std::begin(kSupermarketEffects), std::end(kSupermarketEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());

@@ -9,6 +9,9 @@ namespace synth {
 // Short effects: taps, pops, rewards and the end of a minigame.
 std::vector<const Clip*> EffectClips();
 
+// The supermarket's effects: the store, the register, the scanner, the bags and the shelves.
+std::vector<const Clip*> SupermarketClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

@@ -13,7 +13,7 @@ struct Partial {
     double amplitude;
 };
 
-// An additive tone: a sum of partials shaped by one envelope.
+// An additive tone: a sum of partials (and, for a noise voice, filtered noise) shaped by one envelope.
 struct Instrument {
     std::vector<Partial> partials;
     Envelope envelope;
@@ -22,6 +22,9 @@ struct Instrument {
     double brightnessDecay = 0.0;
     double vibratoHz = 0.0;
     double vibratoCents = 0.0;
+    // White noise beside the partials, low-passed at the note's frequency, so the note's pitch
+    // and glide colour it: rustles, swipes and scanner hiss.
+    double noise = 0.0;
 };
 
 }  // namespace synth

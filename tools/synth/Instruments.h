@@ -66,4 +66,17 @@ inline const Instrument kPluck{
     .brightnessDecay = 6.0,
 };
 
+// Soft filtered noise: paper rustling, a card swiped, a bag filled.
+inline const Instrument kRustle{
+    .partials = {},
+    .envelope = {.attack = 0.01, .decay = 0.08, .sustain = 0.5, .release = 0.06},
+    .noise = 1.0,
+};
+
+// A buzzy square-ish beep for the scanner and the register.
+inline const Instrument kBeep{
+    .partials = {{1, 1.0}, {3, 0.3}, {5, 0.12}},
+    .envelope = {.attack = 0.005, .decay = 0.1, .sustain = 0.8, .release = 0.03},
+};
+
 }  // namespace synth::instruments

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -30,7 +31,8 @@ struct Voice {
 
 std::string CheckInstrument(const Instrument& instrument) {
     const Envelope& envelope = instrument.envelope;
-    if (instrument.partials.empty()) return "an instrument has no partials";
+    if (instrument.partials.empty() && instrument.noise <= 0.0)
+        return "an instrument has neither partials nor noise";
     if (envelope.attack < kMinAttackSeconds) return "an attack is shorter than 5 ms and would click";
     if (envelope.decay <= 0.0 || envelope.release <= 0.0) return "a decay or release is not positive";
     return {};
@@ -66,6 +68,11 @@ void AddVoice(const Voice& voice, std::vector<double>& mix) {
     // The phase of the first partial. The others take multiples of it, not all
     // whole, so it is never wrapped: over a voice's few seconds a double stays exact.
     double phase = 0.0;
+    // The same voice always makes the same noise, so a clip renders identically every build.
+    std::uint32_t noiseState = 0x9E3779B9u ^ static_cast<std::uint32_t>(first) ^
+                               static_cast<std::uint32_t>(voice.frequency * 1000.0);
+    double filtered = 0.0;
+    double previousRandom = 0.0;
     for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double glide = voice.glideSemitones * std::min(t / voice.heldSeconds, 1.0);
@@ -75,6 +82,17 @@ void AddVoice(const Voice& voice, std::vector<double>& mix) {
         for (const Partial& partial : instrument.partials) {
             const double fade = std::exp(-instrument.brightnessDecay * (partial.ratio - 1.0) * t);
             tone += partial.amplitude * fade * std::sin(partial.ratio * phase);
+        }
+        if (instrument.noise > 0.0) {
+            noiseState ^= noiseState << 13;
+            noiseState ^= noiseState >> 17;
+            noiseState ^= noiseState << 5;
+            const double random = static_cast<double>(noiseState) / 2147483648.0 - 1.0;
+            // A difference of draws: its sum telescopes, so the noise stays centred on zero.
+            const double white = random - previousRandom;
+            previousRandom = random;
+            filtered += (1.0 - std::exp(-kTwoPi * frequency / kSampleRate)) * (white - filtered);
+            tone += instrument.noise * filtered;
         }
         mix[first + i] += voice.amplitude * EnvelopeLevel(instrument.envelope, t, voice.heldSeconds) * tone;
         phase += kTwoPi * frequency / kSampleRate;

@@ -3,22 +3,24 @@
 # child who leaves the game and starts it again, then checks the data folder and where saved
 # goods lie. The screenshots the scripts take are kept beside the test as NAME-FILE.png.
 # usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
-#                         [--expect-text PATH TEXT]... [--log-count N TEXT]...
+#                         [--expect-text PATH TEXT]... [--log-count N TEXT]... [--only-data FILE]...
 #                         -- SCRIPT... [-- PROGRAM_ARGS...]
 # Paths are relative to the run's folder, whose data folder is "data". A saved position is
 # the object's "x" and "y" in the room's record of data/ptddata.txt. --expect-text wants the
 # file to hold the text; --log-count wants N lines holding the text over all the runs (pass
-# --log-level info to the program for the information lines).
+# --log-level info to the program for the information lines). With --only-data, the data folder
+# holds no file but those named and the unpacked pack (gameplay/).
 set -u
 binary=$1 name=$2
 shift 2
-files=() near=() text_files=() texts=() counts=() count_texts=()
+files=() near=() text_files=() texts=() counts=() count_texts=() only=()
 while [[ $# -gt 0 && $1 != "--" ]]; do
   case $1 in
     --expect-file) files+=("$2"); shift 2 ;;
     --expect-near) near+=("$2 $3 $4 $5"); shift 5 ;;
     --expect-text) text_files+=("$2"); texts+=("$3"); shift 3 ;;
     --log-count) counts+=("$2"); count_texts+=("$3"); shift 3 ;;
+    --only-data) only+=("$2"); shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -71,5 +73,12 @@ for i in "${!counts[@]}"; do
   [[ $found -eq ${counts[$i]} ]] ||
     { echo "\"${count_texts[$i]}\" logged $found times, expected ${counts[$i]}" >&2; failed=1; }
 done
+if [[ ${#only[@]} -gt 0 ]]; then
+  while read -r file; do
+    allowed=0
+    for name in "${only[@]}"; do [[ $file == "$name" ]] && allowed=1; done
+    [[ $allowed -eq 1 ]] || { echo "unexpected file in the data folder: $file" >&2; failed=1; }
+  done < <(cd data && find . -type f ! -path './gameplay/*' | sed 's|^\./||')
+fi
 [[ $failed -eq 0 ]] || cat log.txt >&2
 exit $failed

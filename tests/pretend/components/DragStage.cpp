@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "src/audio/AudioSystem.h"
 #include "src/core/QrvEngine.h"
@@ -12,20 +13,32 @@ namespace quorvane::pretend::test {
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
-constexpr Vec2 kScreen{800, 600};
 
-const char* const kBoot = R"({"objects": [{"name": "Engine", "components": [
-    {"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters", "systems/AudioSystem"]}]}]})";
+std::string BootScene(const std::vector<std::string>& systems) {
+    std::string list = R"("systems/GamePersisters", "systems/AudioSystem")";
+    for (const std::string& system : systems) list += ", \"" + system + "\"";
+    return R"({"objects": [{"name": "Engine", "components": [{"type": "QrvEngine", "m_systemTemplates": [)" +
+           list + "]}]}]}";
+}
 
 const char* const kListener = R"({"name": "Listener", "components": [{"type": "PtdObject"},
     {"type": "FixtureReactor", "m_label": "heard", "m_listenEvs": [{"m_type": 1, "m_eventId": "",
      "m_compareEvType": 1, "m_senderId": "", "m_compareSenderType": 1}]}]})";
 
 // The listener goes first among the main root's children, so it is registered with the scene's objects.
-std::string PlayScene(const std::string& objects) {
+std::string PlayScene(const std::string& objects, const std::string& controllers) {
     const std::string children = "[" + std::string(kListener) + ", " + objects.substr(objects.find('[') + 1);
+    std::string controllerNames = R"("Controller")";
+    std::string controllerObjects;
+    for (size_t at = controllers.find(R"("name": ")"); at != std::string::npos;
+         at = controllers.find(R"("name": ")", at + 1)) {
+        const size_t start = at + 9;
+        controllerNames += ", \"" + controllers.substr(start, controllers.find('"', start) - start) + "\"";
+    }
+    if (!controllers.empty()) controllerObjects = controllers + ",";
     return R"({"objects": [
-    {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Controller"]}]},
+    {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": [)" +
+           controllerNames + R"(]}]},)" + controllerObjects + R"(
     {"name": "Controller", "components": [{"type": "DragSpyController", "m_mainScreen": "Canvas/Main",
      "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main", "m_gameParticles": []}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Main", "children": )" +
@@ -45,6 +58,7 @@ void DragSpyController::ProcessComponentInteraction(PtdObject& obj) {
 }
 
 void DragStage::Leave() {
+    platform::SetTemplates(nullptr);
     router_.reset();
     world_.reset();
     catalog_.reset();
@@ -54,6 +68,10 @@ void DragStage::Leave() {
 }
 
 void DragStage::Enter(const std::string& objects) {
+    Enter(objects, StageContent{});
+}
+
+void DragStage::Enter(const std::string& objects, const StageContent& stage) {
     Leave();
     const std::filesystem::path content = content_.Path();
     std::filesystem::remove_all(content / "scenes");
@@ -65,10 +83,23 @@ void DragStage::Enter(const std::string& objects) {
                                     content / "templates/systems/GamePersisters.json");
     std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/systems/AudioSystem.json",
                                     content / "templates/systems/AudioSystem.json");
+    for (const std::string& system : stage.systems) {
+        std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/" + system + ".json",
+                                        content / "templates" / (system + ".json"));
+    }
+    for (const auto& [name, text] : stage.templates) {
+        std::filesystem::create_directories((content / "templates" / name).parent_path());
+        platform::test::WriteText(content / "templates" / (name + ".json"), text);
+    }
+    std::string buildList = R"("Play")";
+    for (const auto& [name, text] : stage.scenes) {
+        buildList += ", \"" + name + "\"";
+        platform::test::WriteText(content / "scenes" / (name + ".json"), text);
+    }
     platform::test::WriteText(content / "scenes/build.json",
-                              R"({"scenes": ["Play", "Boot"], "start": "Boot"})");
-    platform::test::WriteText(content / "scenes/Boot.json", kBoot);
-    platform::test::WriteText(content / "scenes/Play.json", PlayScene(objects));
+                              R"({"scenes": [)" + buildList + R"(, "Boot"], "start": "Boot"})");
+    platform::test::WriteText(content / "scenes/Boot.json", BootScene(stage.systems));
+    platform::test::WriteText(content / "scenes/Play.json", PlayScene(objects, stage.controllers));
 
     device_ = platform::MakeSilentAudioDevice();
     current_ = std::make_unique<platform::audio_test::ScopedAudio>(device_.get());
@@ -77,7 +108,8 @@ void DragStage::Enter(const std::string& objects) {
     std::vector<std::string> errors;
     ASSERT_TRUE(catalog_->LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
     world_ = std::make_unique<platform::World>();
-    world_->SetScreenSize(kScreen);
+    world_->SetScreenSize(stage.screen);
+    platform::SetTemplates(catalog_.get());
     world_->SetSceneSource(catalog_.get());
     router_ = std::make_unique<platform::PointerRouter>(*world_);
     for (const char* scene : {"Boot", "Play"}) {

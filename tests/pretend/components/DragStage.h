@@ -40,10 +40,22 @@ public:
 // runs them: pointer input, update, end of frame.
 class DragStage : public ::testing::Test {
 protected:
+    // What a stage may add to the program: more engine systems (templates of the game's content,
+    // after the audio system), templates of its own, more scenes in the build list, scene
+    // controllers beside the game controller, and another screen size.
+    struct StageContent {
+        std::vector<std::string> systems;
+        std::vector<std::pair<std::string, std::string>> templates;  // name, JSON text
+        std::vector<std::pair<std::string, std::string>> scenes;     // name, JSON text
+        std::string controllers;  // JSON objects (comma-separated) beside "Controller", started after it
+        Vec2 screen{800, 600};
+    };
+
     ~DragStage() override { Leave(); }
 
     // `objects`: the JSON array of the main root's children. Entering again starts afresh.
     void Enter(const std::string& objects);
+    void Enter(const std::string& objects, const StageContent& stage);
     // Ends the program, before the sound device and settings it uses.
     void Leave();
 

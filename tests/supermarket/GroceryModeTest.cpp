@@ -192,8 +192,9 @@ TEST_F(GroceryMode, AListOfThreeSegmentsOfThreeCanBeFinished) {
     for (int seg = 0; seg < 3; ++seg) {
         EXPECT_EQ(list.SegmentIdx(), seg);
         EXPECT_TRUE(Find(("Segment" + std::to_string(seg + 1)).c_str()).ActiveSelf());
-        if (seg < 2)
+        if (seg < 2) {
             EXPECT_FALSE(Find(("Segment" + std::to_string(seg + 2)).c_str()).ActiveSelf()) << "hidden";
+        }
         Frames(130);  // the glide to this segment is over
         const float aisle = Pos("Aisle").x;
         for (int r = 0; r < 3; ++r) Cart(400 + aisle - 300 + 100 * r);

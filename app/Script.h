@@ -59,8 +59,9 @@ struct ExpectTextStep {
     std::string text;
 };
 
-using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep,
-                                ScreenshotStep, ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep>;
+using ScriptStep =
+    std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep, ScreenshotStep,
+                 ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {

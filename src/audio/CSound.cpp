@@ -9,6 +9,8 @@ namespace quorvane::audio {
 
 void CSound::PlaySound(platform::AudioClipPtr clip, int loopCount, bool isFadeInOnPlay, float delay,
                        float fadeSpeed, Action onStopCallback) {
+    // Before a fade-in silences the source, so a slot nobody set keeps the volume it was authored with.
+    if (!m_maxVolume) m_maxVolume = m_audioSource->Volume();
     m_audioSource->SetClip(std::move(clip));
     m_delayTimer.emplace(delay);
     m_loopCount = loopCount;
@@ -43,8 +45,8 @@ bool CSound::StepFade(float dt) {
     const float volume = m_audioSource->Volume();
     switch (m_fadeState) {
         case AudioFadeType::IN:
-            if (volume < m_maxVolume) {
-                m_audioSource->SetVolume(std::min(volume + m_fadeSpeed * dt, m_maxVolume));
+            if (volume < MaxVolume()) {
+                m_audioSource->SetVolume(std::min(volume + m_fadeSpeed * dt, MaxVolume()));
             } else {
                 m_fadeState = AudioFadeType::NONE;
             }
@@ -75,6 +77,10 @@ void CSound::ApplyFadeInSetting() {
     if (!m_isFadeInOnPlay) return;
     m_audioSource->SetVolume(0.0f);
     m_fadeState = AudioFadeType::IN;
+}
+
+float CSound::MaxVolume() const {
+    return m_maxVolume.value_or(m_audioSource->Volume());
 }
 
 float CSound::Volume() const {
@@ -112,7 +118,7 @@ void CSound::ResetSound() {
     m_audioSource->Stop();
     m_audioSource->ClearClip();
     m_isFadeInOnPlay = false;
-    m_audioSource->SetVolume(m_maxVolume);
+    m_audioSource->SetVolume(MaxVolume());
     m_loopCount = 0;
     m_fadeState = AudioFadeType::NONE;
     m_onDoneFadeOutCallback = nullptr;

@@ -49,6 +49,7 @@ public:
 private:
     void ReplaySound();
     void ApplyFadeInSetting();
+    float MaxVolume() const;
     // True when a finished fade-out handed the slot to its callback, which decides what the slot does next.
     bool StepFade(float dt);
 
@@ -57,7 +58,8 @@ private:
     int m_loopCount = 0;  // plays still to start; negative: endless
     float m_fadeSpeed = 0.0f;
     AudioFadeType m_fadeState = AudioFadeType::NONE;
-    float m_maxVolume = 0.0f;
+    // The source's own volume until someone sets the slot's: what a reset restores.
+    std::optional<float> m_maxVolume;
     bool m_isFadeInOnPlay = false;
     Action m_onDoneFadeOutCallback;
     Action m_onStopCallback;

@@ -1,6 +1,7 @@
 #include "src/audio/SfxManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/services/Log.h"
 #include "src/audio/AudioResources.h"
@@ -84,8 +85,9 @@ void SfxManager::PlaySound(const SfxData& sfxData) {
         return;
     }
     if (sfxData.m_shouldUnique && IsSoundPlaying(name)) return;
-    // The request counts repetitions after the first play; the slot counts plays.
-    const int plays = sfxData.m_loopCount < 0 ? -1 : sfxData.m_loopCount + 1;
+    // The request counts repetitions after the first play; the slot counts plays, at most INT_MAX.
+    const int repeats = sfxData.m_loopCount;
+    const int plays = repeats < 0 ? -1 : (repeats == std::numeric_limits<int>::max() ? repeats : repeats + 1);
     PlaySound(name, plays, sfxData.m_delay, sfxData.m_isFadeOnPlay, nullptr);
 }
 

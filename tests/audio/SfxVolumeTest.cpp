@@ -1,6 +1,8 @@
 // Sound and music volumes, and fades in, on the sound manager's slots.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/audio/AudioRig.h"
 
 namespace quorvane::audio::test {
@@ -69,6 +71,34 @@ TEST_F(SfxVolume, AFadeInStopsAtTheSlotsVolume) {
     rig_.Sfx().PlaySound("song", 1, 0, true, nullptr);
     rig_.RunUntil(0.9f);
     EXPECT_FLOAT_EQ(VolumeOf("song"), 0.2f);
+}
+
+// Nothing here writes a volume: every slot keeps its source's own, through every reset.
+TEST(SfxUnsetVolume, ASlotKeepsItsSourcesVolumeThroughResets) {
+    ClipFolder clips;
+    AudioRig rig(clips.Sounds().string());
+    // The playlist's second track starts on the music slot after the first one's reset.
+    rig.System().OnChangeScene(0);
+    rig.RunUntil(1.1f);
+    ASSERT_EQ(rig.Music().GetAudioName(), "tap");
+    EXPECT_FLOAT_EQ(rig.Music().Volume(), 1.0f);
+
+    rig.Sfx().PlaySound("chime", 1, 0, false, nullptr);
+    rig.RunUntil(1.7f);
+    ASSERT_EQ(rig.Slots(), "- - -");
+    rig.Sfx().PlaySound("chime", 1, 0, false, nullptr);
+    rig.Frame();
+    EXPECT_FLOAT_EQ(SlotPlaying(rig.Sfx(), "chime")->Volume(), 1.0f);
+}
+
+TEST(SfxUnsetVolume, TheLargestRepeatCountPlaysOnWithoutOverflowing) {
+    ClipFolder clips;
+    AudioRig rig(clips.Sounds().string());
+    SfxData tap("tap");
+    tap.m_loopCount = std::numeric_limits<int>::max();
+    rig.Sfx().PlaySound(tap);
+    rig.RunUntil(0.45f);
+    EXPECT_EQ(rig.Slots(), "tap - -");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool checkContent = false;
-    std::string logLevel = "info";
+    std::string logLevel = "error";  // a player sees only what went wrong
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
+#include "platform/window/WindowDisplay.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     platform::ContentCatalog content(options.contentDir.empty() ? std::string(POSY_SOURCE_DIR) + "/content"
                                                                 : options.contentDir);
     if (options.checkContent) return CheckContent(content);
+    if (!options.headless && !platform::HasDisplay()) {
+        std::fputs("no display found; run with --headless to play without a window\n", stderr);
+        return 2;
+    }
 
     if (!platform::UsePersistentDataPath(options.dataDir)) return 2;
     std::vector<std::string> errors;

@@ -30,6 +30,8 @@ public:
     // Hands the waiting window, pointer and key events to the input.
     virtual void PumpEvents(Input& input) = 0;
     bool QuitRequested() const { return quitRequested_; }
+    // Fills the screen, or goes back to the window it was; nothing without a screen.
+    virtual void ToggleFullscreen() {}
     // Called with true when the program goes out of sight or loses focus, false when it is back.
     void SetPauseHandler(std::function<void(bool paused)> handler) { onPause_ = std::move(handler); }
 

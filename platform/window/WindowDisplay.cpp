@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
@@ -45,18 +48,20 @@ public:
         while (SDL_PollEvent(&e)) Handle(e, input);
     }
 
+    void ToggleFullscreen() override;
+
 private:
     void Handle(const SDL_Event& e, Input& input);
     void HandleWindow(const SDL_WindowEvent& e);
     Vec2 FromWindow(int x, int y) const;
     Vec2 FromTouch(float x, float y) const { return TouchToScreen({x, y}, ScreenSize()); }
-    void ToggleFullscreen();
     void UpdatePause() { SetPaused(minimised_ || !focused_); }
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     FingerIds fingers_;
     bool mouseDown_ = false;
+    std::optional<SDL_Rect> windowed_;  // where the window was before it covered the screen
     bool minimised_ = false;
     bool focused_ = true;
 };
@@ -69,11 +74,30 @@ Vec2 WindowDisplay::FromWindow(int x, int y) const {
                           {static_cast<float>(w), static_cast<float>(h)}, ScreenSize());
 }
 
+// A borderless window the size of its screen rather than SDL's desktop fullscreen: without a
+// window manager to honour that request the window keeps its size while SDL reports the
+// screen's, so the game would lay itself out for pixels it does not have. Resizing the
+// window itself keeps what SDL reports and what the window has the same, with or without one.
 void WindowDisplay::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        LogError(std::string("fullscreen cannot be toggled: ") + SDL_GetError());
+    if (windowed_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_->w, windowed_->h);
+        SDL_SetWindowPosition(window_, windowed_->x, windowed_->y);
+        windowed_.reset();
+        return;
     }
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) {
+        LogError(std::string("fullscreen cannot be toggled: ") + SDL_GetError());
+        return;
+    }
+    SDL_Rect windowed;
+    SDL_GetWindowPosition(window_, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window_, &windowed.w, &windowed.h);
+    windowed_ = windowed;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
 }
 
 void WindowDisplay::HandleWindow(const SDL_WindowEvent& e) {
@@ -158,6 +182,22 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
 
 }  // namespace
 
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // Asked of no driver, SDL would try each in turn and the failed ones print lines of their own.
+    if (!(driver && *driver) && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* current = SDL_GetCurrentVideoDriver();
+    const bool real = current && std::strcmp(current, "offscreen") != 0 &&
+                      std::strcmp(current, "dummy") != 0 && SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
 std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
     // One touch is one pointer: SDL must not also report it as the mouse, nor the mouse as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -167,8 +207,7 @@ std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
         LogError(std::string("no window can be opened: ") + SDL_GetError());
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
@@ -188,7 +227,9 @@ std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<WindowDisplay>(window, renderer);
+    auto display = std::make_unique<WindowDisplay>(window, renderer);
+    if (options.fullscreen) display->ToggleFullscreen();
+    return display;
 }
 
 }  // namespace platform

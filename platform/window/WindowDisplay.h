@@ -16,8 +16,12 @@ struct WindowOptions {
 
 // A resizable window with a vsynced hardware renderer, or SDL's software renderer
 // when there is none. The mouse is pointer 0 and each finger a pointer of its own
-// (never both for one touch); F11 toggles desktop fullscreen; losing focus or
+// (never both for one touch); F11 toggles fullscreen (ToggleFullscreen); losing focus or
 // being minimised pauses. None (logged) when no window can be opened.
 std::unique_ptr<Display> OpenWindowDisplay(const WindowOptions& options);
+
+// Whether there is a screen to open a window on. SDL would otherwise fall back to drawing
+// offscreen, and a window nobody can see looks like a program that hangs.
+bool HasDisplay();
 
 }  // namespace platform

@@ -72,7 +72,7 @@ void CGestureHandler::OnSwipe(const platform::PointerEventData& event) {
     const bool beyondThreshold =
         platform::Vec2::Distance(m_beginSwipePos, event.position) > m_swipDistanceTreshold;
     if (!beyondThreshold) return;
-    const SwipeEventData data(event.delta, event.position);
+    const SwipeEventData data(event.delta, event.position, event.pressPosition);
     if (!OnStartSwipeListeners.empty() && !m_isSwipeStarted) {
         // The movement that starts a swipe is not also reported as swiping.
         m_isSwipeStarted = true;
@@ -87,7 +87,8 @@ void CGestureHandler::OnEndSwipe(const platform::PointerEventData& event) {
     if (m_swipePointerId != event.pointerId) return;
     const bool reportEnd = !OnEndSwipeListeners.empty() && m_isSwipeStarted;
     ResetSwipe();
-    if (reportEnd) Notify(OnEndSwipeListeners, SwipeEventData(event.delta, event.position));
+    if (reportEnd)
+        Notify(OnEndSwipeListeners, SwipeEventData(event.delta, event.position, event.pressPosition));
 }
 
 void CGestureHandler::OnPointerDown(const platform::PointerEventData& event) {

@@ -41,8 +41,9 @@ void PtdDragCounter::OnSwiping(const ui::SwipeEventData& ev) {
 
 void PtdDragCounter::OnEndSwipe(const ui::SwipeEventData& ev) {
     if (m_done) {
-        // The drag that filled the last receiver ends here, once, and stays where it is.
-        PtdDraggable::OnEndSwipe(ev);
+        // The drag that filled the last receiver ends here, once, and stays where it is; frozen,
+        // it neither sounds nor sends its end.
+        EndDrag();
         return;
     }
     if (!m_lockSwipe) PtdDragSnapBack::OnEndSwipe(ev);

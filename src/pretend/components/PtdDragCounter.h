@@ -17,7 +17,8 @@ class PtdDragCounterReceiver;
 // reset.
 //
 // Frozen, it ignores the finger; a drag still under way when it froze ends at the release
-// where it is, without gliding back, so the object is not left in action.
+// where it is, without gliding back, its end sound or its end event, so the object is not
+// left in action.
 class PtdDragCounter : public PtdDragSnapBack {
 public:
     void InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) override;

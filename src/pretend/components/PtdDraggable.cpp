@@ -49,7 +49,9 @@ bool PtdDraggable::CanStartDrag() const {
     return IsActive() && m_dragTarget && m_gameController && Owner() && !Owner()->IsInAction();
 }
 
-void PtdDraggable::OnStartSwipe(const ui::SwipeEventData&) {
+// The swipe starts only after the pointer has come some way: the object makes that way up, so
+// it stays under the finger where it was grabbed, and a quick flick carries it all the way.
+void PtdDraggable::OnStartSwipe(const ui::SwipeEventData& ev) {
     if (!CanStartDrag()) return;
     PtdObject& owner = *Owner();
     m_gameController->BeginComponentInteraction(owner);
@@ -58,6 +60,7 @@ void PtdDraggable::OnStartSwipe(const ui::SwipeEventData&) {
     m_dragTarget->Owner().SetAsLastSibling();
     owner.SetIsInAction(true);
     m_hasDragged = true;
+    MoveBy(ev.Travel());
     PlaySfx(m_beginDragSfx);
 }
 
@@ -71,9 +74,13 @@ void PtdDraggable::MoveUnderMainRoot() {
 
 void PtdDraggable::OnSwiping(const ui::SwipeEventData& ev) {
     if (!m_hasDragged || !m_dragTarget) return;
+    MoveBy(ev.Delta);
+}
+
+void PtdDraggable::MoveBy(platform::Vec2 screenDelta) {
     const platform::Vec3 scale = util::RootTransformOf(*m_dragTarget).localScale;
-    const float dx = Unscaled(ev.Delta.x, scale.x);
-    const float dy = m_onlyHorizontalMove ? 0.0f : Unscaled(ev.Delta.y, scale.y);
+    const float dx = Unscaled(screenDelta.x, scale.x);
+    const float dy = m_onlyHorizontalMove ? 0.0f : Unscaled(screenDelta.y, scale.y);
     m_dragTarget->anchoredPosition += {dx, dy};
     if (m_isUsingBorder && m_border) CheckOutOfBorder();
     if (m_innerLimitArea) CheckInnerLimit();
@@ -110,14 +117,19 @@ void PtdDraggable::CheckInnerLimit() {
 
 // IsInAction is cleared after the controllers heard of the drop, so a flag one of them sets
 // during the release does not outlast it.
-void PtdDraggable::OnEndSwipe(const ui::SwipeEventData&) {
-    if (!m_hasDragged) return;
+bool PtdDraggable::EndDrag() {
+    if (!m_hasDragged) return false;
     m_hasDragged = false;
     if (PtdObject* owner = Owner()) {
         m_gameController->ProcessComponentInteraction(*owner);
-        PlaySfx(m_endDragSfx);
         owner->SetIsInAction(false);
     }
+    return true;
+}
+
+void PtdDraggable::OnEndSwipe(const ui::SwipeEventData&) {
+    if (!EndDrag()) return;
+    PlaySfx(m_endDragSfx);
     if (m_hasEndEv) BroadcastEvent(m_endEv);
 }
 

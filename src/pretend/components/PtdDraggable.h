@@ -66,6 +66,9 @@ public:
     platform::RectTransform* m_border = nullptr;
 
 protected:
+    // The drop without its sound and end event: the controllers hear of it and the object
+    // leaves action. False when no drag of this component was under way.
+    bool EndDrag();
     void PlaySfx(const audio::SfxData& sfx) const;
     void PlaySfx(const std::vector<audio::SfxData>& sfxs) const;
 
@@ -78,6 +81,8 @@ private:
     bool CanStartDrag() const;
     // Under the main root, keeping the world position; the object has no parent object then.
     void MoveUnderMainRoot();
+    // Follows the pointer's movement in screen pixels, within the border and inner limit.
+    void MoveBy(platform::Vec2 screenDelta);
     void CheckOutOfBorder();
     void CheckInnerLimit();
 

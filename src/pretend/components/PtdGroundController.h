@@ -9,12 +9,14 @@ namespace quorvane::pretend {
 
 class IGameController;
 
-// Lets released objects fall until they rest on a ground, then reports them processed.
+// Lets released objects fall until they rest on a ground, then reports them processed. One with
+// no ground below it lands on the screen's bottom edge instead of falling out of sight.
 class PtdGroundController : public IComponentController {
 public:
     explicit PtdGroundController(IGameController& gameController) : m_controller(gameController) {}
 
-    void BeginInteraction(PtdObject&) override {}
+    // A drag holds the object: its fall and bounce end there, and its release starts a new fall.
+    void BeginInteraction(PtdObject& obj) override;
     // The object's first gravityable starts to fall.
     void ProcessInteraction(PtdObject& obj) override;
     // Keeps the grounds; gravityables are found at their release.
@@ -27,6 +29,7 @@ public:
 
 private:
     void Fall(IGravityable& gravityable, float dt);
+    bool AnyGroundBelow(const IGravityable& gravityable) const;
     void Land(IGravityable& gravityable, float dt);
 
     CComponentable<IGroundable> m_groundables{false};

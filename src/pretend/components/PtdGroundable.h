@@ -10,6 +10,7 @@ namespace quorvane::pretend {
 class PtdGroundable : public PtdComponentBase, public IGroundable {
 public:
     bool IsGrounded(const IGravityable& gravityable) const override;
+    bool IsBelow(const IGravityable& gravityable) const override;
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

@@ -29,6 +29,7 @@ std::string BucketSpongePlates(int max, float rubSeconds) {
     return R"([{"name": "Bucket", "rect": {"pos": [-200, 0]}, "components": [{"type": "PtdObject"}], "children": [
       {"name": "Sponge", "rect": {"size": [40, 40]}, "components": [{"type": "Image"}, {"type": "PtdObject"},
         {"type": "PtdDragCounter", "m_snapBackDuration": 0.5, "m_tweenCount": "tw_rub",
+         "m_endDragSfx": {"m_sfxName": "tap"}, "m_hasEndEv": true, "m_endEv": {"m_senderId": "sponge", "m_eventId": "ev_put_down"},
          "m_targets": ["Canvas/Main/Blue", "Canvas/Main/Red"], "m_sfxs": [{"m_sfxName": "tap"}, {"m_sfxName": "chime"}],
          "m_onAllCounterDoneEv": {"m_senderId": "sponge", "m_eventId": "ev_all_clean"}}]}]},
       )" + plate("Blue", 100) +
@@ -65,15 +66,18 @@ TEST_F(DragCounter, ATouchWhileTheLastOnePlaysIsNotCounted) {
     EXPECT_THAT(Log(), ElementsAre("begin Sponge", "heard ev_clean_Blue 1"));
 }
 
-// Mended: the drag under way when the counter froze ends once at the release, where it is.
+// Mended: the drag under way when the counter froze ends once at the release, where it is,
+// without its end sound or end event.
 TEST_F(DragCounter, WhenAllAreCleanTheCounterFreezesAndItsDragEndsOnceWithoutGlidingBack) {
     Enter(BucketSpongePlates(1, 0.0f));
     DragBy(kSponge, {330, 0}, false);
     Frames(3);
     EXPECT_THAT(Log(), ElementsAre("begin Sponge", "heard ev_clean_Blue 1", "heard ev_all_clean 1",
                                    "heard ev_clean_Red 1"));
+    Frames(30);                   // the rubbing sounds end
     Move(kSponge + Vec2{0, 40});  // frozen: ignored
     Up(kSponge + Vec2{0, 40});
+    EXPECT_EQ(Playing(Sfx(), "tap"), 0);
     Frames(60);
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "process Sponge"), 1);
     EXPECT_EQ(Log().back(), "process Sponge");

@@ -156,6 +156,12 @@ void DragStage::Stroke(const std::vector<Vec2>& points) {
     Up(points.back());
 }
 
+void DragStage::Slide(Vec2 from, Vec2 to, int frames) {
+    Down(from);
+    for (int i = 1; i <= frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / frames));
+    Up(to);
+}
+
 platform::SceneObject& DragStage::Find(std::string_view name) {
     platform::SceneObject* found = world_->Find(name);
     EXPECT_NE(found, nullptr) << name;
@@ -179,11 +185,12 @@ std::string DragStage::ParentName(std::string_view name) {
 
 void DragStage::DragBy(Vec2 from, Vec2 by, bool release) {
     Down(from);
-    // The platform's drag begins past 10 pixels, the swipe 15 pixels further; neither moves the object.
+    // The platform's drag begins past 10 pixels, the swipe 15 pixels further, carrying the
+    // object the whole 40 pixels; the last move takes it to `by`.
     Move(from + Vec2{0, 20});
     Move(from + Vec2{0, 40});
-    Move(from + Vec2{0, 40} + by);
-    if (release) Up(from + Vec2{0, 40} + by);
+    Move(from + by);
+    if (release) Up(from + by);
 }
 
 audio::SfxManager& DragStage::Sfx() {

@@ -67,9 +67,11 @@ protected:
     void Up(Vec2 at);
     // Down at the first point, a move to each following one, up at the last.
     void Stroke(const std::vector<Vec2>& points);
+    // Down at `from`, `frames` even steps to `to`, up there.
+    void Slide(Vec2 from, Vec2 to, int frames);
 
-    // A drag that moves the dragged object by `by` (the finger travels 40 pixels up first, to
-    // start the swipe), released there unless told otherwise.
+    // A drag that moves the dragged object by `by`, released there unless told otherwise. The
+    // finger goes 40 pixels up first, so the swipe starts whatever `by` is, and comes back.
     void DragBy(Vec2 from, Vec2 by, bool release = true);
 
     // The first scene object with this name.

@@ -25,7 +25,7 @@ class DragStay : public DragStage {
 protected:
     // Small moves that keep the brush over the easel, each one a movement report.
     void Strokes(int count) {
-        for (int i = 0; i < count; ++i) Move(kBrush + Vec2{0, 40.0f + static_cast<float>((i + 1) % 2)});
+        for (int i = 0; i < count; ++i) Move(kBrush + Vec2{0, static_cast<float>((i + 1) % 2)});
     }
 };
 
@@ -35,21 +35,20 @@ TEST_F(DragStay, NumbersEachStrokeUpToTheMaximumAndStartsAgainAfterAReset) {
     Strokes(4);
     EXPECT_THAT(Log(), ElementsAre("begin Brush", "heard ev_stroke_1 1", "heard ev_stroke_2 1",
                                    "heard ev_stroke_3 1", "heard ev_painted 1"));
-    Up(kBrush + Vec2{0, 40});
+    Up(kBrush);
     EXPECT_EQ(Log().back(), "process Brush");
     EXPECT_EQ(ParentName("Brush"), "Main");
 
     Find("Listener").GetComponent<FixtureReactor>()->BroadcastEvent(BaseSenderEv("x", "ev_wipe"));
     Log().clear();
-    DragBy(kBrush, {0, 0}, false);
-    Strokes(1);
+    DragBy(kBrush, {0, 0}, false);  // its last move is the first stroke
     EXPECT_THAT(Log(), ElementsAre("begin Brush", "heard ev_stroke_1 1"));
 }
 
 TEST_F(DragStay, ARefusedDragStillCountsStrokesWithoutMoving) {
     Enter(BrushOverEasel(R"(, "m_isInactive": true)"));
     DragBy(kBrush, {0, 0}, false);
-    Strokes(2);
+    Strokes(1);
     EXPECT_THAT(Log(), ElementsAre("heard ev_stroke_1 1", "heard ev_stroke_2 1"));
     EXPECT_EQ(Pos("Brush"), (Vec2{0, 0}));
 }

@@ -36,11 +36,11 @@ TEST_F(Draggable, TravelsUnderTheMainRootAndTellsTheControllerWhenItBeginsAndEnd
     EXPECT_NE(audio::test::SlotPlaying(Sfx(), "tap"), nullptr);
     EXPECT_THAT(Log(), ElementsAre("begin Apple", "heard ev_lift 1"));
 
-    Up(kApple + Vec2{100, -10});
+    Up(kApple + Vec2{100, -50});
     EXPECT_THAT(Log(), ElementsAre("begin Apple", "heard ev_lift 1", "process Apple", "heard ev_put 1"));
     EXPECT_FALSE(Object("Apple").IsInAction());
     EXPECT_NE(audio::test::SlotPlaying(Sfx(), "chime"), nullptr);
-    // The shelf's (-200, 0) plus the finger's travel after the swipe began.
+    // The shelf's (-200, 0) plus the finger's whole travel.
     EXPECT_EQ(Pos("Apple"), (Vec2{-100, -50}));
 }
 

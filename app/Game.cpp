@@ -71,6 +71,7 @@ bool Game::Open() {
     world_->SetSceneSource(&content_);
     router_ = std::make_unique<platform::PointerRouter>(*world_);
     display_->SetPauseHandler([this](bool paused) { world_->SetPaused(paused); });
+    display_->SetSuspendHandler([this] { world_->Suspend(); });
     return true;
 }
 
@@ -132,6 +133,8 @@ int Game::Run(const std::string& startScene) {
         ++frame;
         if (lastFrame) break;
     }
+    // Asked to end (the window closed, SIGTERM, SIGINT): what the child did since the last save is kept.
+    if (display_->QuitRequested()) world_->Suspend();
     display_->FlushScreenshots();
     return status;
 }

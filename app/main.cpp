@@ -9,6 +9,7 @@
 #include "platform/scene/ContentCatalog.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
+#include "platform/services/QuitSignals.h"
 #include "platform/services/Settings.h"
 #include "platform/window/WindowDisplay.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     platform::ContentCatalog content(options.contentDir.empty() ? std::string(POSY_SOURCE_DIR) + "/content"
                                                                 : options.contentDir);
     if (options.checkContent) return CheckContent(content);
+    platform::InstallQuitSignals();
     if (!options.headless && !platform::HasDisplay()) {
         std::fputs("no display found; run with --headless to play without a window\n", stderr);
         return 2;

@@ -46,6 +46,9 @@ protected:
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
     virtual void OnPause(bool /*paused*/) {}
+    // The program is about to end, or to go to the background where it may be ended without a
+    // word: keep what must not be lost.
+    virtual void OnSuspend() {}
     virtual void OnDestroy() {}
 
 private:

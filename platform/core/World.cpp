@@ -198,6 +198,10 @@ void World::SetPaused(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnPause(paused); });
 }
 
+void World::Suspend() {
+    ForEachLiveComponent([](Component& c) { c.OnSuspend(); });
+}
+
 void World::QueueDestroy(SceneObject& object) {
     std::vector<SceneObject*> objects;
     CollectSubtree(object, objects);

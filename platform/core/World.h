@@ -86,6 +86,8 @@ public:
     void EndFrame();
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // OnSuspend on every live component.
+    void Suspend();
     // Destroys everything, scene and kept objects alike, as at program end.
     void Shutdown();
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
+#include "platform/services/QuitSignals.h"
 
 namespace platform {
 
@@ -37,6 +38,14 @@ void Display::RenderFrame(World& world) {
 
 void Display::RequestScreenshot(std::filesystem::path file) {
     pendingShots_.push_back(std::move(file));
+}
+
+bool Display::QuitRequested() const {
+    return quitRequested_ || QuitSignalled();
+}
+
+void Display::Suspend() {
+    if (onSuspend_) onSuspend_();
 }
 
 void Display::SetPaused(bool paused) {

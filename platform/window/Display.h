@@ -29,11 +29,14 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     // Hands the waiting window, pointer and key events to the input.
     virtual void PumpEvents(Input& input) = 0;
-    bool QuitRequested() const { return quitRequested_; }
+    // The window was closed, or the program was sent SIGTERM or SIGINT.
+    bool QuitRequested() const;
     // Fills the screen, or goes back to the window it was; nothing without a screen.
     virtual void ToggleFullscreen() {}
     // Called with true when the program goes out of sight or loses focus, false when it is back.
     void SetPauseHandler(std::function<void(bool paused)> handler) { onPause_ = std::move(handler); }
+    // Called when the program goes to the background, where the system may end it unasked.
+    void SetSuspendHandler(std::function<void()> handler) { onSuspend_ = std::move(handler); }
 
     // Draws the world, takes the screenshots requested since the last frame, then shows the frame.
     void RenderFrame(World& world);
@@ -53,6 +56,7 @@ protected:
     void DetachRenderer();
     void RequestQuit() { quitRequested_ = true; }
     void SetPaused(bool paused);
+    void Suspend();
 
 private:
     SDL_Renderer* target_ = nullptr;
@@ -60,6 +64,7 @@ private:
     ScreenshotWriter screenshots_;
     std::vector<std::filesystem::path> pendingShots_;
     std::function<void(bool)> onPause_;
+    std::function<void()> onSuspend_;
     bool quitRequested_ = false;
     bool paused_ = false;
 };

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kMousePointer = 0;
 
+bool OnMobile() {
+    const char* platform = SDL_GetPlatform();
+    return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
+}
+
 std::string KeyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -104,6 +109,8 @@ void WindowDisplay::HandleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;
+            // On a phone or tablet losing focus may be the last word before the system ends the program.
+            if (OnMobile()) Suspend();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused_ = true;
@@ -130,6 +137,7 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
         case SDL_APP_WILLENTERBACKGROUND:
             minimised_ = true;
             UpdatePause();
+            Suspend();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             minimised_ = false;

@@ -21,8 +21,8 @@ namespace quorvane::pretend {
 // The scene controller of a pretend-play scene. At start it assembles every pretend
 // object below the main screen, registers them by id, initialises them, restores the
 // saveable ones and starts them; every frame it advances the component controllers and
-// the objects. It delivers events between objects, and saves on the S key and when the
-// scene is left through ToScene.
+// the objects. It delivers events between objects, and saves on the S key, when the
+// scene is left through ToScene, and when the program ends or goes to the background.
 //
 // The registry is filled once and never changes afterwards, so a delivery always walks
 // the same objects; an object whose scene object was destroyed is skipped from then on.
@@ -66,6 +66,8 @@ public:
     std::vector<platform::SceneObject*> m_gameParticles;
 
 protected:
+    // The program is ending or going to the background: the room is saved as it is now.
+    void OnSuspend() override { Save(); }
     void VisitDataProviders(const std::function<bool(IDataProvider<>&)>& visit) const override;
 
     // Found at init; none when the scene runs without the engine's systems.

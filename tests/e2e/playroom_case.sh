@@ -4,7 +4,9 @@
 # goods lie. The screenshots the scripts take are kept beside the test as NAME-FILE.png.
 # usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
 #                         [--expect-text PATH TEXT]... [--log-count N TEXT]... [--only-data FILE]...
-#                         -- SCRIPT... [-- PROGRAM_ARGS...]
+#                         [--signal SIGNAL] -- SCRIPT... [-- PROGRAM_ARGS...]
+# With --signal, the first script plays on until the program is sent SIGNAL, as soon as the
+# script has taken its screenshot "ready.png"; the program must then end by itself with status 0.
 # Paths are relative to the run's folder, whose data folder is "data". A saved position is
 # the object's "x" and "y" in the room's record of data/ptddata.txt. --expect-text wants the
 # file to hold the text; --log-count wants N lines holding the text over all the runs (pass
@@ -13,7 +15,7 @@
 set -u
 binary=$1 name=$2
 shift 2
-files=() near=() text_files=() texts=() counts=() count_texts=() only=()
+files=() near=() text_files=() texts=() counts=() count_texts=() only=() signal=""
 while [[ $# -gt 0 && $1 != "--" ]]; do
   case $1 in
     --expect-file) files+=("$2"); shift 2 ;;
@@ -21,6 +23,7 @@ while [[ $# -gt 0 && $1 != "--" ]]; do
     --expect-text) text_files+=("$2"); texts+=("$3"); shift 3 ;;
     --log-count) counts+=("$2"); count_texts+=("$3"); shift 3 ;;
     --only-data) only+=("$2"); shift 2 ;;
+    --signal) signal=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -32,8 +35,24 @@ artefacts=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-for script in "${scripts[@]}"; do
-  "$binary" --headless --data-dir "$work/data" --script "$script" --frames 3000 "$@" >>log.txt 2>&1
+# Sends the signal once the running program has taken "ready.png"; its exit status is then the run's.
+signalled_run() {
+  "$binary" --headless --data-dir "$work/data" --script "$1" --frames 100000000 "${@:2}" >>log.txt 2>&1 &
+  local pid=$! waited=0
+  while [[ ! -e ready.png ]] && kill -0 "$pid" 2>/dev/null && ((waited < 1200)); do
+    sleep 0.05
+    waited=$((waited + 1))
+  done
+  kill "-$signal" "$pid" 2>/dev/null
+  wait "$pid"
+}
+for i in "${!scripts[@]}"; do
+  script=${scripts[$i]}
+  if [[ -n $signal && $i -eq 0 ]]; then
+    signalled_run "$script" "$@"
+  else
+    "$binary" --headless --data-dir "$work/data" --script "$script" --frames 3000 "$@" >>log.txt 2>&1
+  fi
   status=$?
   if [[ $status -ne 0 ]]; then
     cat log.txt >&2

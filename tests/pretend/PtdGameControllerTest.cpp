@@ -99,6 +99,19 @@ TEST_F(PtdGameControllerTest, TheSKeySavesThePositionsTruncatedAndPausingDoesNot
         << saved;
 }
 
+// Mended: closing the program, or its going to the background, used to lose everything since
+// the last door trip.
+TEST_F(PtdGameControllerTest, EndingTheProgramOrGoingToTheBackgroundSavesTheRoomAsItIs) {
+    world_.Start("Kitchen");
+    world_.Object("Apple").RootTransform()->anchoredPosition = {31.0f, 4.0f};
+    world_.World().Suspend();
+    EXPECT_NE(SavedFile().find(R"({"id":"Apple","kv":[{"k":"x","v":"31"},{"k":"y","v":"4"})"),
+              std::string::npos)
+        << SavedFile();
+    world_.Restart("Kitchen");
+    EXPECT_EQ(world_.Object("Apple").RootTransform()->anchoredPosition, Vec2(31, 4));
+}
+
 TEST_F(PtdGameControllerTest, ASecondObjectWithAnIdIsReportedAndLeftOut) {
     world_.Start("Kitchen");
 

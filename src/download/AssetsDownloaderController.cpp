@@ -18,9 +18,6 @@ namespace {
 
 constexpr const char* kPackName = "gameplay";
 constexpr const char* kNextScene = "Menu";
-constexpr float kLoadingSpeed = 200.0f;
-constexpr float kDownloadingSpeed = 50.0f;
-constexpr double kMenuDelaySeconds = 1.0;
 
 }  // namespace
 
@@ -64,11 +61,11 @@ void AssetsDownloaderController::StartDownload() {
     m_loadingText->text = "0%";
     if (m_isSameZip) {
         m_targetBarX = 0.0f;
-        m_animSpeedX = kLoadingSpeed;
+        m_animSpeedX = m_loadingSpeed;
         m_loadingStatus->text = "Now Loading";
     } else {
         m_targetBarX = -m_barWidth;
-        m_animSpeedX = kDownloadingSpeed;
+        m_animSpeedX = m_downloadingSpeed;
         m_loadingStatus->text = "Downloading\nGame Assets";
     }
 }
@@ -80,7 +77,7 @@ void AssetsDownloaderController::UpdateSceneController(float dt) {
         x = 0.0f;
         if (m_isSameZip) {
             m_isAnimating = false;
-            ToMenu(kMenuDelaySeconds);
+            ToMenu(m_menuDelay);
         }
     }
     SetProgress(x);
@@ -105,7 +102,7 @@ void AssetsDownloaderController::OnDownloadProgressing(float progress) {
 
 void AssetsDownloaderController::OnDownloadZipSuccess() {
     m_isAnimating = false;
-    ToMenu(kMenuDelaySeconds);
+    ToMenu(m_menuDelay);
 }
 
 void AssetsDownloaderController::OnDownloadZipFailed() {

@@ -43,6 +43,9 @@ public:
         t.Field("m_loadingBar", &T::m_loadingBar)
             .Field("m_loadingText", &T::m_loadingText)
             .Field("m_loadingStatus", &T::m_loadingStatus)
+            .Field("m_loadingSpeed", &T::m_loadingSpeed)
+            .Field("m_downloadingSpeed", &T::m_downloadingSpeed)
+            .Field("m_menuDelay", &T::m_menuDelay)
             .Method("RetryDownload", &T::RetryDownload);
     }
 
@@ -57,6 +60,12 @@ private:
     platform::RectTransform* m_loadingBar = nullptr;
     platform::Text* m_loadingText = nullptr;
     platform::Text* m_loadingStatus = nullptr;
+    // How fast the bar fills, in its units a second: when the pack is already current (nothing
+    // to wait for, so a later start is quick), and at most while a download reports progress.
+    float m_loadingSpeed = 200.0f;
+    float m_downloadingSpeed = 50.0f;
+    // Seconds between "Done!!" and the menu.
+    float m_menuDelay = 1.0f;
     quorvane::zipdownloader::ZipDownloaderSystem* m_zipDownloadSystem = nullptr;
     float m_barWidth = 0.0f;
     float m_targetBarX = 0.0f;

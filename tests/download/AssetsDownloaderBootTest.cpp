@@ -89,7 +89,7 @@ TEST_F(AssetsDownloaderBootTest, FirstStartDownloadsThePackThenGoesToTheMenu) {
     EXPECT_EQ(Percentage(), "100%");
     EXPECT_EQ(BarX(), 0.0f);
     const int framesToMenu = FramesUntil([&] { return InMenu(); });
-    EXPECT_NEAR(framesToMenu, 60, 1) << "one second after Done!!";
+    EXPECT_NEAR(framesToMenu, 18, 1) << "0.3 s after Done!!";
 
     EXPECT_TRUE(std::filesystem::exists(world_.Data() / "gameplay/CREDITS.txt"));
     EXPECT_EQ(SavedGameplayVersion(), BuiltPackVersion()) << "the configured version is the built pack's";
@@ -102,13 +102,14 @@ TEST_F(AssetsDownloaderBootTest, CurrentPackFillsTheBarAndGoesToTheMenuWithoutDo
     const ScopedSetting packBase("pack_base", "http://127.0.0.1:1");
     Start();
     EXPECT_EQ(Status(), "Now Loading");
-    for (int frame = 1; frame < 60; ++frame) world_.Frame();
-    EXPECT_EQ(Percentage(), "31%") << "200 of 640 units after a second";
+    // Nothing to wait for: the scene fills the bar in half a second and goes on 0.3 s later.
+    for (int frame = 1; frame < 18; ++frame) world_.Frame();
+    EXPECT_EQ(Percentage(), "60%") << "384 of 640 units after 0.3 s";
 
     const int framesToDone = FramesUntil([&] { return Status() == "Done!!"; });
-    EXPECT_NEAR(60 + framesToDone, 192, 1) << "640 units at 200 a second";
+    EXPECT_NEAR(18 + framesToDone, 30, 1) << "640 units at 1280 a second";
     EXPECT_EQ(Percentage(), "100%");
-    EXPECT_NEAR(FramesUntil([&] { return InMenu(); }), 60, 1);
+    EXPECT_NEAR(FramesUntil([&] { return InMenu(); }), 18, 1);
     EXPECT_EQ(Count(log_, "try load zip"), 0);
 }
 

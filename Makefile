@@ -17,8 +17,10 @@ deps:
 
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) $(if $(BUILD_TARGET),--target $(BUILD_TARGET))
 
+# The program and the content it plays with; the test suites are left to `make test`.
+play: BUILD_TARGET = game
 play: build
 	./$(BUILD)/posyvale $(ARGS)
 

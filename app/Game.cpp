@@ -37,6 +37,10 @@ Game::~Game() {
     platform::SetSprites(nullptr);
     platform::SetAudio(nullptr);
     platform::SetUrlLauncherForTests({});
+    // Closing a sound server's stream can hold the program for a second or more while SDL waits
+    // on the server; everything is saved by now and the process is ending, so the system closes
+    // it instead. The headless device has nothing to wait for and goes the ordinary way.
+    if (!options_.headless) static_cast<void>(audio_.release());
 }
 
 bool Game::Open() {

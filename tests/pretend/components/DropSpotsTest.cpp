@@ -1,11 +1,15 @@
 // Goods dropped into a container take its free places, so none hides another.
+#include <filesystem>
 #include <string>
 
+#include "platform/scene/ContentCatalog.h"
 #include "src/util/RectHelpers.h"
 #include "tests/pretend/components/DragStage.h"
 
 namespace quorvane::pretend::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 // A crate at (200, 0) whose area (200 x 100) has two places, (-50, 0) and (50, 0); three
 // plums (40 x 40) in a row above it at x = -300, -200, -100.
@@ -81,6 +85,26 @@ TEST_F(DropSpots, APlacedPlumIsSavedWithItsAreaAndComesBackToItsPlace) {
     Enter(CrateAndPlums());
     ExpectIn("Blue", {-50, 0});
     ExpectIn("Red", {50, 0});
+}
+
+TEST(DropSpotsContent, AContainerWithoutPlacesOrWithAPlaceOutsideItsAreaIsRefused) {
+    platform::test::ScratchFolder folder;
+    std::filesystem::create_directories(folder / "scenes");
+    platform::test::WriteText(folder / "scenes/build.json",
+                              R"({"scenes": ["Menu", "Shed"], "start": "Menu"})");
+    platform::test::WriteText(folder / "scenes/Menu.json", R"({"objects": []})");
+    platform::test::WriteText(folder / "scenes/Shed.json", R"({"objects": [{"name": "Crate", "components": [
+        {"type": "PtdDropSpots", "m_area": "Crate/Inside", "m_spots": ["Crate/Lid"]}],
+      "children": [{"name": "Inside"}, {"name": "Lid"}]},
+      {"name": "Box", "components": [{"type": "PtdDropSpots"}]}]})");
+    platform::ContentCatalog catalog(folder.Path());
+    std::vector<std::string> errors;
+    ASSERT_TRUE(catalog.LoadBuildList(errors)) << errors.front();
+    EXPECT_FALSE(catalog.ReadScene("Shed", errors));
+    EXPECT_THAT(errors, ::testing::UnorderedElementsAre(
+                            HasSubstr("Crate: PtdDropSpots.m_spots[0]: is not a child of m_area"),
+                            HasSubstr("Box: PtdDropSpots.m_area: is needed"),
+                            HasSubstr("Box: PtdDropSpots.m_spots: needs at least one place")));
 }
 
 }  // namespace

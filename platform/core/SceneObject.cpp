@@ -72,8 +72,18 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+std::string SceneObject::ChildIndexMisuse(size_t index) const {
+    return "Child(" + std::to_string(index) + ") of \"" + Path() + "\", which has " +
+           std::to_string(children_.size()) + " children: keep the index below ChildCount()";
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    if (parent == parent_) return;
+    const bool cycle = parent == this || (parent && parent->IsChildOf(this));
+    if (!POSY_ASSERT(!cycle, "SetParent would put \"" + Path() + "\" under \"" + parent->Path() +
+                                 "\", which is itself or inside it: an object cannot be its own ancestor")) {
+        return;
+    }
     const Vec3 worldPos = transform_.WorldPosition();
     const float worldRot = transform_.WorldRotation();
     const Vec2 worldScale = transform_.LossyScale();

@@ -10,6 +10,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/core/Ref.h"
+#include "platform/services/Assert.h"
 
 namespace platform {
 
@@ -40,11 +41,16 @@ public:
     SceneObject* Parent() const { return parent_; }
     SceneObject* Root();
     size_t ChildCount() const { return children_.size(); }
-    SceneObject* Child(size_t index) const { return children_[index].get(); }
+    // index < ChildCount(); anything else is a misuse (nullptr in a release build).
+    SceneObject* Child(size_t index) const {
+        if (!POSY_ASSERT(index < children_.size(), ChildIndexMisuse(index))) return nullptr;
+        return children_[index].get();
+    }
     // Adds at the end, keeping the child's local values; runs its creation steps in a live scene.
     SceneObject* AddChild(std::unique_ptr<SceneObject> child);
     SceneObject* CreateChild(std::string name);
-    // Moves this object under another parent (nullptr: a root of its world's scene).
+    // Moves this object under another parent (nullptr: a root of its world's scene). The parent must not
+    // be this object or inside it: that is a misuse, and the object stays where it is.
     void SetParent(SceneObject* parent, bool worldPositionStays);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -91,6 +97,7 @@ private:
     friend class World;
     friend class RectTransform;
 
+    std::string ChildIndexMisuse(size_t index) const;
     std::unique_ptr<SceneObject> Detach();
     void InsertChild(std::unique_ptr<SceneObject> child, size_t index);
     void SetWorldRecursive(World* world);

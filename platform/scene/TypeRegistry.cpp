@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/services/Log.h"
+#include "platform/services/Assert.h"
 
 namespace platform {
 
@@ -27,16 +27,26 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
+namespace {
+std::string TwiceRegistered(const TypeInfo& first, const TypeInfo& second) {
+    return "the type name \"" + second.name + "\" is registered twice " +
+           (first.type == second.type
+                ? "for the same class: register a type once, from its own .cpp file"
+                : "for two classes (one class name in two namespaces?): register one of them under a name "
+                  "of its own");
+}
+}  // namespace
+
 const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+    const auto taken = byName_.find(info->name);
+    if (!POSY_ASSERT(taken == byName_.end(), TwiceRegistered(*taken->second, *info))) {
+        // Files keep meaning the first; a class registered again keeps its first description.
+        if (taken->second->type == info->type) return *taken->second;
+    }
     const TypeInfo* raw = info.get();
     owned_.push_back(std::move(info));
     byType_[raw->type] = raw;
-    // Two types under one name (the same class name in two namespaces): files keep meaning the first.
-    const auto [it, added] = byName_.emplace(raw->name, raw);
-    if (!added && it->second->type != raw->type) {
-        LogError("two component or record types are registered as \"" + raw->name +
-                 "\"; the first one keeps the name");
-    }
+    byName_.emplace(raw->name, raw);
     return *raw;
 }
 

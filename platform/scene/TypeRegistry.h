@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/services/Assert.h"
 
 namespace platform {
 
@@ -58,6 +59,11 @@ public:
 
     template <class F, class Owner>
     TypeBuilder& Field(const char* name, F Owner::*member) {
+        if (!POSY_ASSERT(!info_.FindField(name), info_.name + " describes the field \"" + name +
+                                                     "\" twice: describe each field once (a Describe that "
+                                                     "calls its base's must not repeat the base's fields)")) {
+            return *this;
+        }
         F C::*m = member;
         info_.fields.push_back(FieldInfo{
             name,

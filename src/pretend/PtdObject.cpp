@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/services/Log.h"
 #include "src/pretend/Debugger.h"
 #include "src/pretend/IGameController.h"
 #include "src/pretend/ParentAreaData.h"
+#include "src/pretend/save/PtdPersister.h"
 #include "src/pretend/save/SaveKeys.h"
 
 namespace quorvane::pretend {
@@ -118,6 +120,19 @@ const SaveObjectData& PtdObject::OnSave() {
     return m_objectData;
 }
 
+// A saved file may name an area inside the object itself (it was edited, or is damaged); the tree
+// cannot hold that, so the object stays where it is.
+void PtdObject::PlaceInSavedArea(platform::SceneObject& area) {
+    platform::SceneObject& self = m_rootTransform->Owner();
+    if (&area == &self || area.IsChildOf(&self)) {
+        platform::LogError(std::string(PtdPersister::FileName) + ": " + m_objectId + ": " +
+                           std::string(SaveKeys::Parent) + ": the saved area \"" + area.Path() +
+                           "\" lies inside the object itself; it stays where it is");
+        return;
+    }
+    self.SetParent(&area, true);
+}
+
 void PtdObject::OnLoad(SaveObjectData data) {
     m_objectData = std::move(data);
     std::string parentId;
@@ -128,7 +143,7 @@ void PtdObject::OnLoad(SaveObjectData data) {
                        m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
             SetParent(parent);
             const auto area = m_gameController->GetProviderData<ParentAreaData>(m_objectData);
-            if (area && area->m_area) m_rootTransform->Owner().SetParent(&area->m_area->Owner(), true);
+            if (area && area->m_area) PlaceInSavedArea(area->m_area->Owner());
         }
     }
     for (size_t i = 0; i < m_activeComps.size(); ++i) {

@@ -78,6 +78,8 @@ private:
     void Absorb(platform::SceneObject& object);
     // A plain child joins and its children are visited; a pretend child becomes a child object.
     void SetupChild(platform::SceneObject& child);
+    // Moves the root under the area a saved record names, unless the area lies inside it.
+    void PlaceInSavedArea(platform::SceneObject& area);
 
     std::string m_objectId;
     platform::LiveRef<PtdObject> m_parent;

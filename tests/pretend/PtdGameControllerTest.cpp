@@ -138,5 +138,29 @@ TEST_F(PtdGameControllerTest, TheFirstProviderThatAnswersGivesTheArea) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"p1 asked", "p2 asked"}));
 }
 
+// A damaged or edited file that saves the basket into its own area: the tree cannot hold that, so the
+// basket stays where it was authored and the file, object and key are named.
+TEST_F(PtdGameControllerTest, ASavedAreaInsideTheObjectItselfIsReportedAndTheObjectStaysPut) {
+    world_.Start("Kitchen");
+    world_.Controller().ToScene("Hall");
+    world_.Frame();
+    const std::string authored =
+        R"({"id":"Basket","kv":[{"k":"x","v":"200"},{"k":"y","v":"0"},{"k":"parent","v":""}]})";
+    std::string saved = SavedFile();
+    const size_t at = saved.find(authored);
+    ASSERT_NE(at, std::string::npos) << saved;
+    saved.replace(
+        at, authored.size(),
+        R"({"id":"Basket","kv":[{"k":"x","v":"200"},{"k":"y","v":"0"},{"k":"parent","v":"Basket"}]})");
+    ASSERT_TRUE(platform::WriteFileAtomic(core::PersisterPath(PtdPersister::FileName), saved));
+
+    world_.Restart("Kitchen");
+    EXPECT_TRUE(log_.Contains(platform::LogLevel::Error,
+                              "ptddata.txt: Basket: parent: the saved area \"Canvas/Main/Basket/Area\" lies "
+                              "inside the object itself; it stays where it is"));
+    EXPECT_EQ(world_.Object("Basket").Object()->Parent()->Path(), "Canvas/Main");
+    EXPECT_EQ(world_.Object("Basket").RootTransform()->anchoredPosition, Vec2(200, 0));
+}
+
 }  // namespace
 }  // namespace quorvane::pretend::test

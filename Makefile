@@ -8,7 +8,7 @@ ifeq ($(CI),true)
   CMAKE_ARGS += -DPOSY_WERROR=ON
 endif
 
-.PHONY: all deps build play test test-asan bench fuzz check-content format format-check clean
+.PHONY: all deps build play test test-asan bench fuzz check-content docs format format-check clean
 
 all: build
 
@@ -26,6 +26,11 @@ play: build
 
 check-content: build
 	./$(BUILD)/posyvale --check-content
+
+# The component reference is the program's own account of its types; tests fail when it is stale.
+docs: build
+	./$(BUILD)/posyvale --list-types > docs/components.md.new && mv docs/components.md.new docs/components.md \
+	  || { rm -f docs/components.md.new; exit 1; }
 
 # In CI the whole suite runs a second time under AddressSanitizer and UBSan.
 test: build

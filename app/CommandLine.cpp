@@ -20,7 +20,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* Usage() {
     return "usage: posyvale [--headless] [--frames N] [--size WxH] [--data-dir DIR] [--content DIR]\n"
            "                [--pack-base URL] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
-           "                [--check-content] [--log-level info|error]\n";
+           "                [--check-content] [--list-types] [--log-level info|error]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -42,6 +42,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--check-content") {
             o.checkContent = true;
+        } else if (a == "--list-types") {
+            o.listTypes = true;
         } else if (a == "--help" || a == "-h") {
             result.help = true;
             return result;

@@ -19,6 +19,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool checkContent = false;
+    bool listTypes = false;
     std::string logLevel = "error";  // a player sees only what went wrong
 };
 

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/scene/ContentCatalog.h"
+#include "platform/scene/TypeReference.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
 #include "platform/services/QuitSignals.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     }
     const posyvale::Options& options = *parsed.options;
     platform::SetLogLevel(*platform::ParseLogLevel(options.logLevel));
+    if (options.listTypes) {
+        std::fputs(platform::WriteTypeReference(platform::TypeRegistry::Instance()).c_str(), stdout);
+        return 0;
+    }
 
     platform::ContentCatalog content(options.contentDir.empty() ? std::string(POSY_SOURCE_DIR) + "/content"
                                                                 : options.contentDir);

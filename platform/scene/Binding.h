@@ -25,6 +25,7 @@ void InvokeAll(const std::vector<Binding>& bindings);
 template <>
 struct FieldCodec<Binding> {
     static void Read(const Json& j, Binding& out, ReadContext& ctx);
+    static std::string TypeName() { return "binding"; }
     static Json Write(const Binding& v);
     static void Copy(const Binding& from, Binding& to, const CloneMap& map);
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,25 @@ template <class T>
 class TypeBuilder;
 
 // How one kind of field value is read from JSON, written back and copied into a
-// clone. Every field of every described type goes through one of these.
+// clone, and what it is called in the component reference (TypeName). Every field
+// of every described type goes through one of these.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+namespace detail {
+std::string TypeNameOf(const std::type_info& type);
+}  // namespace detail
+
+// What a field's value is, as the component reference names it ("number", "list of SfxData").
+// A codec without a TypeName is named after its C++ type.
+template <class F>
+std::string FieldTypeName() {
+    if constexpr (requires { FieldCodec<F>::TypeName(); }) {
+        return FieldCodec<F>::TypeName();
+    } else {
+        return detail::TypeNameOf(typeid(F));
+    }
+}
 
 // Appends a field's compact JSON text: straight from the value where the codec
 // can (WriteText), else through its JSON tree.
@@ -65,6 +82,7 @@ struct FieldCodec<bool> {
         else
             ctx.Error(std::string("expected true or false, got ") + detail::JsonKind(j));
     }
+    static std::string TypeName() { return "true or false"; }
     static Json Write(const bool& v) { return v; }
     static void WriteText(const bool& v, std::string& out) { out += v ? "true" : "false"; }
     static void Copy(const bool& from, bool& to, const CloneMap&) { to = from; }
@@ -87,6 +105,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         }
         out = j.get<T>();
     }
+    static std::string TypeName() { return std::is_integral_v<T> ? "whole number" : "number"; }
     static Json Write(const T& v) { return v; }
     static void WriteText(const T& v, std::string& out) requires std::is_integral_v<T> {
         if constexpr (std::is_signed_v<T>)
@@ -116,6 +135,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         }
         if (ok) out = static_cast<T>(raw);
     }
+    static std::string TypeName() { return detail::TypeNameOf(typeid(T)) + " (a whole number)"; }
     static Json Write(const T& v) { return static_cast<U>(v); }
     static void WriteText(const T& v, std::string& out) {
         if constexpr (std::is_signed_v<U>)
@@ -134,6 +154,7 @@ struct FieldCodec<std::string> {
         else
             ctx.Error(std::string("expected a string, got ") + detail::JsonKind(j));
     }
+    static std::string TypeName() { return "text"; }
     static Json Write(const std::string& v) { return v; }
     static void WriteText(const std::string& v, std::string& out) { detail::AppendJsonString(v, out); }
     static void Copy(const std::string& from, std::string& to, const CloneMap&) { to = from; }
@@ -143,6 +164,7 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec2> {
     static void Read(const Json& j, Vec2& out, ReadContext& ctx);
+    static std::string TypeName() { return "vector [x, y]"; }
     static Json Write(const Vec2& v) { return Json{{"x", v.x}, {"y", v.y}}; }
     static void Copy(const Vec2& from, Vec2& to, const CloneMap&) { to = from; }
 };
@@ -150,6 +172,7 @@ struct FieldCodec<Vec2> {
 template <>
 struct FieldCodec<Vec3> {
     static void Read(const Json& j, Vec3& out, ReadContext& ctx);
+    static std::string TypeName() { return "vector [x, y, z]"; }
     static Json Write(const Vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
     static void Copy(const Vec3& from, Vec3& to, const CloneMap&) { to = from; }
 };
@@ -158,6 +181,7 @@ struct FieldCodec<Vec3> {
 template <>
 struct FieldCodec<Color> {
     static void Read(const Json& j, Color& out, ReadContext& ctx);
+    static std::string TypeName() { return "colour"; }
     static Json Write(const Color& v) { return Json{{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}; }
     static void Copy(const Color& from, Color& to, const CloneMap&) { to = from; }
 };
@@ -176,6 +200,7 @@ struct FieldCodec<std::vector<T>> {
             FieldCodec<T>::Read(j[i], out[i], ctx);
         }
     }
+    static std::string TypeName() { return "list of " + FieldTypeName<T>(); }
     static Json Write(const std::vector<T>& v) {
         Json arr = Json::array();
         for (const T& e : v) arr.push_back(FieldCodec<T>::Write(e));
@@ -205,6 +230,7 @@ struct FieldCodec<std::optional<T>> {
         out.emplace();
         FieldCodec<T>::Read(j, *out, ctx);
     }
+    static std::string TypeName() { return FieldTypeName<T>() + " or null"; }
     static Json Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : Json(nullptr); }
     static void WriteText(const std::optional<T>& v, std::string& out) {
         if (v)
@@ -226,6 +252,7 @@ struct FieldCodec<std::optional<T>> {
 template <>
 struct FieldCodec<SceneObject*> {
     static void Read(const Json& j, SceneObject*& out, ReadContext& ctx);
+    static std::string TypeName() { return "object path"; }
     static Json Write(SceneObject* const& v) { return v ? Json(v->Path()) : Json(nullptr); }
     static void Copy(SceneObject* const& from, SceneObject*& to, const CloneMap& map) { to = map.Map(from); }
 };
@@ -233,6 +260,7 @@ struct FieldCodec<SceneObject*> {
 template <>
 struct FieldCodec<RectTransform*> {
     static void Read(const Json& j, RectTransform*& out, ReadContext& ctx);
+    static std::string TypeName() { return "object path (its rect)"; }
     static Json Write(RectTransform* const& v) { return v ? Json(v->Owner().Path()) : Json(nullptr); }
     static void Copy(RectTransform* const& from, RectTransform*& to, const CloneMap& map) {
         to = from ? &map.Map(&from->Owner())->Transform() : nullptr;
@@ -242,7 +270,6 @@ struct FieldCodec<RectTransform*> {
 namespace detail {
 // Resolves `path` to an object later, and hands it over (nullptr for null).
 void DeferObject(const Json& j, ReadContext& ctx, std::function<void(SceneObject*, ReadContext&)> assign);
-std::string TypeNameOf(const std::type_info& type);
 }  // namespace detail
 
 // References to a component of a class or interface: the first match on the named object.
@@ -256,6 +283,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_polymorphic_v<T> && !std::is_same
             if (!out) c.Error("\"" + target->Path() + "\" has no " + detail::TypeNameOf(typeid(T)));
         });
     }
+    static std::string TypeName() { return "object path (its " + detail::TypeNameOf(typeid(T)) + ")"; }
     static Json Write(T* const& v) {
         auto* c = dynamic_cast<Component*>(v);
         return c ? Json(c->Object()->Path()) : Json(nullptr);

@@ -17,6 +17,7 @@ struct TemplateRef {
 template <>
 struct FieldCodec<TemplateRef> {
     static void Read(const Json& j, TemplateRef& out, ReadContext& ctx);
+    static std::string TypeName() { return "template name"; }
     static Json Write(const TemplateRef& v) { return v.name.empty() ? Json(nullptr) : Json(v.name); }
     static void Copy(const TemplateRef& from, TemplateRef& to, const CloneMap&) { to = from; }
 };

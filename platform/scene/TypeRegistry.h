@@ -12,6 +12,21 @@
 
 namespace platform {
 
+struct TypeInfo;
+
+namespace detail {
+// The described record a field's value holds (itself, or the element of a list or an optional), for the
+// component reference; none for other values. Described on first use, as records are.
+template <class F>
+struct RecordInside {
+    static const TypeInfo* Get();
+};
+template <class T>
+struct RecordInside<std::vector<T>> : RecordInside<T> {};
+template <class T>
+struct RecordInside<std::optional<T>> : RecordInside<T> {};
+}  // namespace detail
+
 // One described field: its name and how to read, write and clone it on an instance.
 struct FieldInfo {
     std::string name;
@@ -19,6 +34,9 @@ struct FieldInfo {
     std::function<Json(const void* instance)> write;
     std::function<void(const void* instance, std::string& out)> writeText;
     std::function<void(const void* from, void* to, const CloneMap&)> copy;
+    // For the component reference: what the value is called, and the record it holds (or none).
+    std::string (*typeName)() = nullptr;
+    const TypeInfo* (*record)() = nullptr;
 };
 
 // The argument a scene binding hands to a bound method.
@@ -39,15 +57,27 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> create;  // components only
+    bool component = false;
+    std::function<std::unique_ptr<Component>()> create;  // components that are not abstract
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     // Rules beyond the field types, in the order described (a base's first).
     std::vector<std::function<void(const void* instance, DataCheck&)>> checks;
+    // The fields of a default-made instance, as a file would hold them; empty when the type cannot be
+    // made on its own (an abstract class).
+    std::function<Json()> defaults;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
 };
+
+namespace detail {
+void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
+Json WriteRecord(const TypeInfo& info, const void* instance);
+// The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
+void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
+void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
+}  // namespace detail
 
 // Collects a type's fields and methods. Types describe themselves once:
 //   template <class T> static void Describe(TypeBuilder<T>& t) { Base::Describe(t); t.Field("m_x", &T::m_x);
@@ -74,7 +104,8 @@ public:
             [m](const void* inst, std::string& out) { AppendField(static_cast<const C*>(inst)->*m, out); },
             [m](const void* from, void* to, const CloneMap& map) {
                 FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
-            }});
+            },
+            &FieldTypeName<F>, &detail::RecordInside<F>::Get});
         return *this;
     }
 
@@ -135,8 +166,15 @@ public:
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
         info->type = typeid(T);
+        info->component = std::is_base_of_v<Component, T>;
         if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T>) {
             info->create = [] { return std::make_unique<T>(); };
+        }
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info->defaults = [described = info.get()] {
+                const auto instance = std::make_unique<T>();
+                return detail::WriteRecord(*described, instance.get());
+            };
         }
         TypeBuilder<T> builder(*info);
         T::Describe(builder);
@@ -169,14 +207,6 @@ private:
         ::platform::TypeRegistry::Instance().Register<Type>(#Type);       \
     }
 
-namespace detail {
-void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
-Json WriteRecord(const TypeInfo& info, const void* instance);
-// The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
-void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
-void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
-}  // namespace detail
-
 // Plain records (event data, saved records): a JSON object of their fields, in declaration order.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
@@ -186,6 +216,7 @@ struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Com
     static void Copy(const T& from, T& to, const CloneMap& map) {
         detail::CopyRecord(Info(), &from, &to, map);
     }
+    static std::string TypeName() { return Info().name; }
 
 private:
     // Looked up once: a registry look-up compares type names, and saves walk thousands of records.
@@ -194,5 +225,14 @@ private:
         return info;
     }
 };
+
+template <class F>
+const TypeInfo* detail::RecordInside<F>::Get() {
+    if constexpr (DescribedType<F> && !std::is_base_of_v<Component, F>) {
+        return &TypeRegistry::Instance().Of<F>();
+    } else {
+        return nullptr;
+    }
+}
 
 }  // namespace platform

@@ -151,19 +151,14 @@ std::string WriteTypeReference(TypeRegistry& registry) {
 
     std::string out =
         "<!-- Written by `posyvale --list-types`: do not edit. After changing a described type, run "
-        "`make docs` and commit this file. -->\n"
+        "`make docs` and commit this file; on a merge conflict here, take either side and run `make docs`. "
+        "-->\n"
         "# Component reference\n\n"
         "Every component type a scene or template file can name, and every record its fields hold, with "
         "the fields a file may give (their types and the defaults a missing field keeps) and the methods "
         "a binding may call. It is written from the same descriptions that load the files. How the files "
         "are written: [scenes.md](scenes.md).\n\n"
-        "Components:";
-    bool first = true;
-    for (const auto& [name, type] : components) {
-        out += (first ? " " : ", ") + Link(name);
-        first = false;
-    }
-    out += ".\n\n## Components\n\n";
+        "## Components\n\n";
     for (const auto& [name, type] : components) AppendType(*type, out);
     out +=
         "## Records\n\n"

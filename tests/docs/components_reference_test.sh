@@ -22,6 +22,7 @@ Regenerate it and commit it with your change:
     make docs
 
 (which runs: build/posyvale --list-types > docs/components.md)
+On a merge conflict in docs/components.md, take either side, then run make docs.
 MESSAGE
   exit 1
 fi

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,8 @@ public:
     virtual ~SpriteSource() = default;
     // None (logged once) when no picture has that name or it cannot be decoded.
     virtual SpritePtr Load(std::string_view name) = 0;
+    // Every sprite directly inside a resource folder ("gameplay/animals"), sorted by name.
+    virtual std::vector<SpritePtr> LoadFolder(std::string_view folder) = 0;
 };
 
 // The source images use; none in tests that draw nothing.

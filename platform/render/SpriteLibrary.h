@@ -24,9 +24,8 @@ public:
     void AddFolder(std::filesystem::path folder);
 
     SpritePtr Load(std::string_view name) override;
-    // Every sprite directly inside a resource folder ("gameplay"), sorted by name;
-    // the first resource folder that names a picture wins for it.
-    std::vector<SpritePtr> LoadFolder(std::string_view folder);
+    // The first resource folder that names a picture wins for it.
+    std::vector<SpritePtr> LoadFolder(std::string_view folder) override;
     // Forgets cached sprites nobody else holds any more.
     void ReleaseUnused();
     size_t CachedCount() const { return cache_.size(); }

@@ -33,6 +33,11 @@ int Random::Next(int minInclusive, int maxExclusive) {
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(engine_);
 }
 
+int Random::NextInclusive(int min, int max) {
+    if (max < min) return min;
+    return std::uniform_int_distribution<int>(min, max)(engine_);
+}
+
 float Random::NextFloat(float min, float max) {
     if (!(max > min)) return min;
     // 24 random bits make every float in [0, 1) with 2^-24 spacing equally likely.

@@ -22,6 +22,8 @@ public:
 
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Next(int minInclusive, int maxExclusive);
+    // Uniform in [min, max], both ends included, up to the whole int range; min when max < min.
+    int NextInclusive(int min, int max);
     // Uniform in [min, max); min when the range is empty.
     float NextFloat(float min, float max);
     // Uniform over the disc of radius 1 around the origin.

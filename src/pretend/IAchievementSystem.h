@@ -19,6 +19,8 @@ public:
     virtual void AddAchievement(const std::string& id) = 0;
     virtual bool HasObtainedGift(const std::string& id) const = 0;
     virtual void AddGiftObserver(IAchievementGiftObserver& observer) = 0;
+    // An observer goes with its scene: it takes itself off before it is freed.
+    virtual void RemoveGiftObserver(IAchievementGiftObserver& observer) = 0;
 };
 
 }  // namespace quorvane::pretend

@@ -38,6 +38,8 @@ public:
     virtual PtdObject* GetObjectById(std::string_view id) const = 0;
     // The scene's shared particle emitters, by their objects.
     virtual const std::vector<platform::SceneObject*>& GetGameParticles() const = 0;
+    // The id of the scene's record in the saved data: the scene's name in lower case.
+    virtual const std::string& ScreenId() const = 0;
 
     // The first answer, in registration order, of the data providers that provide a T;
     // none when none of them answers.

@@ -49,8 +49,7 @@ public:
     PtdObject* GetObjectById(std::string_view id) const override;
     const std::vector<platform::SceneObject*>& GetGameParticles() const override { return m_gameParticles; }
 
-    // The scene's id for saving: its name in lower case.
-    const std::string& ScreenId() const { return m_screenId; }
+    const std::string& ScreenId() const override { return m_screenId; }
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

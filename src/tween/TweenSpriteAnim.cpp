@@ -1,21 +1,9 @@
 #include "src/tween/TweenSpriteAnim.h"
 
-#include <algorithm>
-
 #include "platform/services/Log.h"
+#include "src/util/SpriteSize.h"
 
 namespace quorvane::tween {
-
-namespace {
-
-// The picture's own size, shrunk to fit maxSize on its larger side, keeping its proportions.
-platform::Vec2 ClipSize(const platform::Sprite& sprite, float maxSize) {
-    const platform::Vec2 natural{static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
-    const float larger = std::max(natural.x, natural.y);
-    return larger > maxSize ? natural * (maxSize / larger) : natural;
-}
-
-}  // namespace
 
 void TweenSpriteAnim::Setup() {
     platform::SceneObject& target = TweenObject();
@@ -51,7 +39,7 @@ void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
     image->sprite = clip.m_sprite;
     // A picture that could not be found has no size to take.
     if (clip.m_maxSize > 0.0f && clip.m_sprite && clip.m_sprite->width > 0 && clip.m_sprite->height > 0) {
-        image->Transform().SetSize(ClipSize(*clip.m_sprite, clip.m_maxSize));
+        image->Transform().SetSize(util::NativeSizeWithin(*clip.m_sprite, clip.m_maxSize));
     }
     if (index < m_clipPositions.size()) image->Transform().anchoredPosition = m_clipPositions[index];
 }

@@ -20,6 +20,7 @@
 #include "src/pretend/events/NavigatorSceneEv.h"
 #include "src/pretend/events/PoolableEv.h"
 #include "src/pretend/events/PoolableSenderEv.h"
+#include "src/pretend/events/PressSenderEv.h"
 #include "src/pretend/events/PuzzleableEv.h"
 #include "src/pretend/events/RecordEv.h"
 #include "src/pretend/events/ScreenCaptureEv.h"
@@ -104,6 +105,7 @@ TEST(EventRecords, SceneFilesCarryEveryRecordWithEveryField) {
         {"AdsRewardedEv", Record<AdsRewardedEv>(), kReceiver + R"(,"m_onRewardedEv":)" + kSender},
         {"TapSenderEv", Record<TapSenderEv>(), R"("m_senderId":"s","m_eventId":"ev","m_sfxs":[)" + sfx + "]"},
         {"PoolableSenderEv", Record<PoolableSenderEv>(), R"("m_senderId":"s","m_eventId":"ev")"},
+        {"PressSenderEv", Record<PressSenderEv>(), R"("m_senderId":"s","m_eventId":"ev","m_type":1)"},
         {"PuzzleableEv", Record<PuzzleableEv>(), R"("m_senderId":"s","m_eventId":"ev")"},
         {"TweenSenderEv", Record<TweenSenderEv>(), R"("m_senderId":"s","m_eventId":"ev")"},
         {"StickableSenderEv", Record<StickableSenderEv>(), R"("m_senderId":"s","m_eventId":"ev")"},

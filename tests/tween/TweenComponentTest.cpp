@@ -94,6 +94,7 @@ public:
         return std::make_shared<platform::Sprite>(
             platform::Sprite{it->first, it->second.first, it->second.second, {}});
     }
+    std::vector<platform::SpritePtr> LoadFolder(std::string_view) override { return {}; }
 };
 
 TEST(TweenComponents, ASpriteAnimationShowsItsClipsInTurnForever) {

@@ -1,6 +1,8 @@
 #include "src/pretend/save/PtdPersister.h"
 
+#include "src/core/GamePersisters.h"
 #include "src/core/PersisterFile.h"
+#include "src/core/QrvEngine.h"
 #include "src/pretend/ComparisonType.h"
 #include "src/pretend/save/SaveKeys.h"
 
@@ -52,6 +54,11 @@ void PtdPersister::ClearSaveables() {
 
 void PtdPersister::SetObjectData(SaveObjectData data) {
     if (SceneData* scene = CurrentScene()) scene->m_saveables.push_back(std::move(data));
+}
+
+PtdPersister* FindPtdPersister(const core::QrvEngine* engine) {
+    const auto* persisters = engine ? engine->GetSystem<core::GamePersisters>() : nullptr;
+    return persisters ? persisters->GetPersister<PtdPersister>() : nullptr;
 }
 
 POSY_REGISTER_TYPE(PtdPersister)

@@ -11,6 +11,10 @@
 #include "src/pretend/save/PtdPersisterData.h"
 #include "src/pretend/save/SaveKeys.h"
 
+namespace quorvane::core {
+class QrvEngine;
+}
+
 namespace quorvane::pretend {
 
 // Keeps "ptddata.txt": the saved pretend-play state of every scene, the global records
@@ -35,6 +39,8 @@ public:
     SaveObjectData& GetRecord() { return m_data.m_records; }
     SaveObjectData& GetProcessedRecord() { return m_data.m_processedRecords; }
     SaveObjectData& GetTemp() { return m_temp; }
+    // Where recorders write and trackers read: the temporary record or the global one.
+    SaveObjectData& GetStore(bool isTemporary) { return isTemporary ? m_temp : m_data.m_records; }
 
     const std::string& Language() const { return m_data.m_language; }
     void SetLanguage(std::string language) { m_data.m_language = std::move(language); }
@@ -60,5 +66,9 @@ private:
     // An index, not a pointer: entering a new scene appends and may move the others.
     std::optional<size_t> m_curSceneData;
 };
+
+// The engine's pretend-play persister, as components reach it; none without an engine, its
+// persisters' owner or a PtdPersister below it.
+PtdPersister* FindPtdPersister(const core::QrvEngine* engine);
 
 }  // namespace quorvane::pretend

@@ -34,6 +34,31 @@ TEST(RandomNext, StaysInHalfOpenRangeAndAnswersTheMinimumWhenEmpty) {
     }
 }
 
+TEST(RandomNextInclusive, ReachesBothEndsEvenAtTheLimitsOfInt) {
+    Random random(5);
+    struct Case {
+        int min, max;
+        std::set<int> expected;  // every value of a narrow range; empty for a wide one
+    };
+    const Case cases[] = {{1, 3, {1, 2, 3}},
+                          {0, 0, {0}},
+                          {4, 2, {4}},
+                          {INT_MAX - 1, INT_MAX, {INT_MAX - 1, INT_MAX}},
+                          {INT_MIN, INT_MIN + 1, {INT_MIN, INT_MIN + 1}},
+                          {INT_MIN, INT_MAX, {}}};
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < 500; ++i) seen.insert(random.NextInclusive(c.min, c.max));
+        if (!c.expected.empty()) {
+            EXPECT_EQ(seen, c.expected) << c.min << ".." << c.max;
+        }
+        if (c.max >= c.min) {
+            EXPECT_GE(*seen.begin(), c.min);
+            EXPECT_LE(*seen.rbegin(), c.max);
+        }
+    }
+}
+
 TEST(RandomNextFloat, StaysBelowTheMaximumEvenForTinyRanges) {
     Random random(11);
     const float tiny = std::nextafter(1.0f, 2.0f);

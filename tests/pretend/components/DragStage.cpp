@@ -1,5 +1,6 @@
 #include "tests/pretend/components/DragStage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/audio/SilentAudioDevice.h"
@@ -83,7 +84,11 @@ void DragStage::Enter(const std::string& objects, const StageContent& stage) {
                                     content / "templates/systems/GamePersisters.json");
     std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/systems/AudioSystem.json",
                                     content / "templates/systems/AudioSystem.json");
+    // A system whose template the stage writes itself (a fixture system) is not the game's.
     for (const std::string& system : stage.systems) {
+        const bool own = std::any_of(stage.templates.begin(), stage.templates.end(),
+                                     [&](const auto& entry) { return entry.first == system; });
+        if (own) continue;
         std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/" + system + ".json",
                                         content / "templates" / (system + ".json"));
     }

@@ -41,8 +41,8 @@ public:
 class DragStage : public ::testing::Test {
 protected:
     // What a stage may add to the program: more engine systems (templates of the game's content,
-    // after the audio system), templates of its own, more scenes in the build list, scene
-    // controllers beside the game controller, and another screen size.
+    // or of its own templates, after the audio system), templates of its own, more scenes in the build list,
+    // scene controllers beside the game controller, and another screen size.
     struct StageContent {
         std::vector<std::string> systems;
         std::vector<std::pair<std::string, std::string>> templates;  // name, JSON text

@@ -40,6 +40,12 @@ const ClipCase kSupermarketEffects[] = {
     {"register_beep", 0.05, 1.5},  {"scan_groceries", 0.05, 1.5}, {"end_customer2", 0.05, 1.5},
     {"restock", 0.05, 1.5},        {"item_to_cart", 0.05, 1.5},   {"swipe", 0.05, 1.5},
     {"swipe_done", 0.05, 1.5},     {"print", 0.05, 1.5},          {"place_tag", 0.05, 1.5}};
+// The living room's: the radio's song is longer.
+const ClipCase kLivingRoomEffects[] = {{"radio_tune", 2.0, 5.0},
+                                       {"party", 0.3, 2.0},
+                                       {"fanfare", 0.5, 2.5},
+                                       {"wobble", 0.2, 1.5},
+                                       {"grow", 0.2, 1.5}};
 const ClipCase kMusic[] = {{"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}};
 
 constexpr int kSampleRate = 44100;
@@ -133,6 +139,7 @@ std::vector<ClipCase> VoiceClips() {
 std::vector<ClipCase> AllClips() {
     std::vector<ClipCase> clips(std::begin(kEffects), std::end(kEffects));
     clips.insert(clips.end(), std::begin(kSupermarketEffects), std::end(kSupermarketEffects));
+    clips.insert(clips.end(), std::begin(kLivingRoomEffects), std::end(kLivingRoomEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());

@@ -15,9 +15,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The pack path of an art name: a plain NAME lies in art/, FOLDER/NAME in its own folder.
+entry_of() { [[ $1 == */* ]] && echo "gameplay/$1.png" || echo "gameplay/art/$1.png"; }
+
 # The entries the sources call for.
 expected=$work/expected
-grep -E '^[[:space:]]*[^#[:space:]]' "$source/art.txt" | awk '{print "gameplay/art/" $1 ".png"}' > "$expected"
+while read -r name _; do entry_of "$name"; done < <(grep -E '^[[:space:]]*[^#[:space:]]' "$source/art.txt") > "$expected"
 echo gameplay/CREDITS.txt >> "$expected"
 if [[ -d $source/files ]]; then
     (cd "$source/files" && find . -type f | sed 's|^\./|gameplay/|') >> "$expected"
@@ -32,7 +35,7 @@ diff -u "$expected" "$work/actual" > "$work/diff" || fail "entries differ from t
 # Each picture is a PNG of the size art.txt gives.
 while read -r name svg pixels; do
     # head closes the pipe early, and a missing entry makes unzip fail: both are judged below.
-    header=($(unzip -p "$zip" "gameplay/art/$name.png" 2> /dev/null | head -c 24 | od -An -tu1 -v || true))
+    header=($(unzip -p "$zip" "$(entry_of "$name")" 2> /dev/null | head -c 24 | od -An -tu1 -v || true))
     if [[ ${#header[@]} -ne 24 || "${header[*]:0:8}" != "137 80 78 71 13 10 26 10" ]]; then
         fail "$name.png is not a PNG"
         continue

@@ -56,10 +56,76 @@ const Clip kMinigameEnd{
         },
 };
 
+// The living room.
+// clang-format off
+
+// A little song from the radio, C - F - G - C on a marimba over a soft bass: about three seconds.
+const Clip kRadioTune{
+    .name = "radio_tune",
+    .bpm = 132,
+    .peakDbfs = -6,
+    .tracks = {
+        {&kMallet, 1.0, {
+            {0, 0.5, "E5"}, {0.5, 0.5, "G5"}, {1, 1, "C6"},
+            {2, 0.5, "A5"}, {2.5, 0.5, "F5"}, {3, 1, "A5"},
+            {4, 0.5, "G5"}, {4.5, 0.5, "B5"}, {5, 0.5, "D6"}, {5.5, 0.5, "B5"},
+            {6, 1.5, "C6"},
+        }},
+        {&kPluck, 0.35, {{1, 0.5, "C4 E4 G4"}, {3, 0.5, "C4 F4 A4"}, {5, 0.5, "B3 D4 G4"}, {6.5, 0.5, "C4 E4 G4"}}},
+        {&kSoftBass, 0.6, {{0, 1.8, "C3"}, {2, 1.8, "F2"}, {4, 1.8, "G2"}, {6, 1.4, "C3"}}},
+    },
+};
+
+// The candles are all lit: a quick rising chime with a chord under its last note.
+const Clip kParty{
+    .name = "party",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks = {
+        {&kBell, 1.0, {{0, 0.1, "G5"}, {0.1, 0.1, "C6"}, {0.2, 0.1, "E6"}, {0.3, 0.5, "G6"}}},
+        {&kPluck, 0.45, {{0.3, 0.4, "C5 E5 G5"}}},
+        {&kBubble, 0.5, {{0.05, 0.08, "C5", 1.0, 12}, {0.25, 0.08, "E5", 1.0, 12}}},
+    },
+};
+
+// The third party: a bright call on the whistle over held chords.
+const Clip kFanfare{
+    .name = "fanfare",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks = {
+        {&kWhistle, 1.0, {{0, 0.14, "G4"}, {0.16, 0.14, "C5"}, {0.32, 0.14, "E5"}, {0.48, 0.7, "G5"}}},
+        {&kPluck, 0.4, {{0.48, 0.5, "C4 E4 G4"}, {0.9, 0.5, "C4 E4 G4 C5"}}},
+        {&kSoftBass, 0.6, {{0.48, 0.8, "C3"}}},
+    },
+};
+
+// An empty box wobbling: a hollow note that sags and comes back.
+const Clip kWobble{
+    .name = "wobble",
+    .bpm = 60,
+    .peakDbfs = -8,
+    .tracks = {{&kHollow, 1.0, {{0, 0.14, "A4", 1.0, -3}, {0.16, 0.14, "F4", 1.0, 3}, {0.32, 0.18, "A4", 0.8, -2}}}},
+};
+
+// A plant growing: a bubble rising an octave and a small bell at the top.
+const Clip kGrow{
+    .name = "grow",
+    .bpm = 60,
+    .peakDbfs = -5,
+    .tracks = {
+        {&kBubble, 1.0, {{0, 0.3, "C5", 1.0, 12}}},
+        {&kBell, 0.6, {{0.28, 0.3, "C7"}}},
+    },
+};
+
+// clang-format on
+
 }  // namespace
 
 std::vector<const Clip*> EffectClips() {
-    return {&kButton, &kPop, &kTick, &kCling, &kWrong, &kMinigameEnd};
+    return {&kButton,    &kPop,   &kTick,    &kCling,  &kWrong, &kMinigameEnd,
+            &kRadioTune, &kParty, &kFanfare, &kWobble, &kGrow};
 }
 
 }  // namespace synth

@@ -103,6 +103,17 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
             !v["path"].get<std::string>().empty() && v.contains("text") && v["text"].is_string())
             return ExpectTextStep{v["path"].get<std::string>(), v["text"].get<std::string>()};
         why = "\"expect_text\" takes {\"path\": PATH, \"text\": TEXT}";
+    } else if (key == "expect_active") {
+        ExpectActiveStep s;
+        if (v.is_string()) {
+            s.path = v.get<std::string>();
+        } else if (v.is_object() && v.contains("path") && v["path"].is_string() &&
+                   (!v.contains("active") || v["active"].is_boolean())) {
+            s.path = v["path"].get<std::string>();
+            s.active = v.value("active", true);
+        }
+        if (!s.path.empty()) return s;
+        why = "\"expect_active\" takes an object path or {\"path\", \"active\"}";
     } else {
         why = "unknown step \"" + key + "\"";
     }
@@ -308,9 +319,15 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 if (text->text == s.text) return true;
                 return Fail("expected \"" + s.path + "\" to show \"" + s.text + "\", it shows \"" +
                             text->text + "\"");
-            } else {
+            } else if constexpr (std::is_same_v<S, ExpectFileStep>) {
                 if (std::filesystem::exists(host.dataDir / s.file)) return true;
                 return Fail("expected file \"" + s.file + "\" in " + host.dataDir.string());
+            } else {
+                const platform::SceneObject* object = host.world.FindPath(s.path);
+                if (!object) return Fail("no object \"" + s.path + "\"");
+                if (object->ActiveInHierarchy() == s.active) return true;
+                return Fail("expected \"" + s.path + "\" to be " + (s.active ? "shown" : "hidden") +
+                            ", it is " + (s.active ? "hidden" : "shown"));
             }
         },
         step);

@@ -58,10 +58,15 @@ struct ExpectTextStep {
     std::string path;
     std::string text;
 };
+// The object is shown (active in the hierarchy), or with `active` false, there but hidden.
+struct ExpectActiveStep {
+    std::string path;
+    bool active = true;
+};
 
 using ScriptStep =
     std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep, ScreenshotStep,
-                 ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep>;
+                 ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep, ExpectActiveStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {

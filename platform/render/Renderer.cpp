@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleEffect.h"
 
 namespace platform {
 
@@ -116,6 +117,8 @@ struct Renderer::Impl {
                   std::optional<PixelRect> clip);
     void DrawGraphic(Graphic& graphic, const Affine& toScreen, const Rect& rect, float alpha,
                      const std::optional<PixelRect>& clip);
+    void DrawParticles(const ParticleEffect& effect, const Affine& toScreen, Color tint,
+                       const std::optional<PixelRect>& clip);
     void DrawText(platform::Text& label, const Affine& toScreen, const Rect& rect, Color tint,
                   const std::optional<PixelRect>& clip);
     void DrawQuad(SDL_Texture* texture, const Affine& toScreen, const Rect& rect, Color tint,
@@ -210,6 +213,10 @@ void Renderer::Impl::DrawGraphic(Graphic& graphic, const Affine& toScreen, const
         DrawText(*label, toScreen, rect, tint, clip);
         return;
     }
+    if (const auto* effect = dynamic_cast<const ParticleEffect*>(&graphic)) {
+        DrawParticles(*effect, toScreen, tint, clip);
+        return;
+    }
     SDL_Texture* texture = nullptr;
     Rect drawn = rect;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
@@ -222,6 +229,21 @@ void Renderer::Impl::DrawGraphic(Graphic& graphic, const Affine& toScreen, const
         texture = textures.Get(raw->texture);
     }
     DrawQuad(texture ? texture : textures.White(), toScreen, drawn, tint, clip);
+}
+
+// Each live particle is a square of its size around its position, in the effect's own space.
+void Renderer::Impl::DrawParticles(const ParticleEffect& effect, const Affine& toScreen, Color tint,
+                                   const std::optional<PixelRect>& clip) {
+    SDL_Texture* texture =
+        effect.sprite && effect.sprite->texture ? textures.Get(effect.sprite->texture) : textures.White();
+    for (const Particle& particle : effect.Particles()) {
+        const float size = effect.SizeOf(particle);
+        if (size <= 0.0f) continue;
+        const Color color = effect.ColorOf(particle) * tint;
+        if (color.a <= 0.0f) continue;
+        const Rect square{particle.position - Vec2{size, size} * 0.5f, {size, size}};
+        DrawQuad(texture, toScreen, square, color, clip);
+    }
 }
 
 void Renderer::Impl::DrawText(platform::Text& label, const Affine& toScreen, const Rect& rect, Color tint,

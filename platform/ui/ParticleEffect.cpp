@@ -61,6 +61,10 @@ void ParticleEffect::Stop(bool withChildren) {
     ForEachEffect(*this, withChildren, [](ParticleEffect& effect) { effect.StopSelf(); });
 }
 
+void ParticleEffect::Prepare(bool withChildren) {
+    ForEachEffect(*this, withChildren, [](ParticleEffect& effect) { effect.SizeBuffer(); });
+}
+
 bool ParticleEffect::IsAlive(bool withChildren) const {
     bool alive = false;
     ForEachEffect(*this, withChildren, [&alive](const ParticleEffect& effect) {

@@ -49,6 +49,8 @@ public:
     void Play(bool withChildren = true);
     // Stops emitting and clears every particle at once.
     void Stop(bool withChildren = true);
+    // Sizes the buffer now, for an effect that may first wake while others play.
+    void Prepare(bool withChildren = true);
     // Emitting, or with a particle still alive; false once a non-looping effect has emitted all
     // its cycle and its last particle has died: it has stopped by itself.
     bool IsAlive(bool withChildren = true) const;

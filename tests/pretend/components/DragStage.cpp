@@ -26,22 +26,27 @@ const char* const kListener = R"({"name": "Listener", "components": [{"type": "P
     {"type": "FixtureReactor", "m_label": "heard", "m_listenEvs": [{"m_type": 1, "m_eventId": "",
      "m_compareEvType": 1, "m_senderId": "", "m_compareSenderType": 1}]}]})";
 
+std::string Quoted(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += (list.empty() ? "\"" : ", \"") + path + "\"";
+    return list;
+}
+
 // The listener goes first among the main root's children, so it is registered with the scene's objects.
-std::string PlayScene(const std::string& objects, const std::string& controllers) {
+// Each controller object is a root of the scene; only the roots' names become controllers.
+std::string PlayScene(const std::string& objects, const std::string& controllers,
+                      const std::vector<std::string>& gameParticles) {
     const std::string children = "[" + std::string(kListener) + ", " + objects.substr(objects.find('[') + 1);
-    std::string controllerNames = R"("Controller")";
-    std::string controllerObjects;
-    for (size_t at = controllers.find(R"("name": ")"); at != std::string::npos;
-         at = controllers.find(R"("name": ")", at + 1)) {
-        const size_t start = at + 9;
-        controllerNames += ", \"" + controllers.substr(start, controllers.find('"', start) - start) + "\"";
-    }
-    if (!controllers.empty()) controllerObjects = controllers + ",";
+    std::vector<std::string> controllerNames{"Controller"};
+    for (const platform::Json& root : platform::Json::parse("[" + controllers + "]"))
+        controllerNames.push_back(root.at("name").get<std::string>());
+    const std::string controllerObjects = controllers.empty() ? "" : controllers + ",";
     return R"({"objects": [
     {"name": "SceneStarter", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": [)" +
-           controllerNames + R"(]}]},)" + controllerObjects + R"(
+           Quoted(controllerNames) + R"(]}]},)" + controllerObjects + R"(
     {"name": "Controller", "components": [{"type": "DragSpyController", "m_mainScreen": "Canvas/Main",
-     "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main", "m_gameParticles": []}]},
+     "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main", "m_gameParticles": [)" +
+           Quoted(gameParticles) + R"(]}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Main", "children": )" +
            children + "}]}]}";
 }
@@ -104,7 +109,8 @@ void DragStage::Enter(const std::string& objects, const StageContent& stage) {
     platform::test::WriteText(content / "scenes/build.json",
                               R"({"scenes": [)" + buildList + R"(, "Boot"], "start": "Boot"})");
     platform::test::WriteText(content / "scenes/Boot.json", BootScene(stage.systems));
-    platform::test::WriteText(content / "scenes/Play.json", PlayScene(objects, stage.controllers));
+    platform::test::WriteText(content / "scenes/Play.json",
+                              PlayScene(objects, stage.controllers, stage.gameParticles));
 
     device_ = platform::MakeSilentAudioDevice();
     current_ = std::make_unique<platform::audio_test::ScopedAudio>(device_.get());

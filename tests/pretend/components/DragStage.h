@@ -42,13 +42,14 @@ class DragStage : public ::testing::Test {
 protected:
     // What a stage may add to the program: more engine systems (templates of the game's content,
     // or of its own templates, after the audio system), templates of its own, more scenes in the build list,
-    // scene controllers beside the game controller, and another screen size.
+    // scene controllers beside the game controller, another screen size, and shared particle emitters.
     struct StageContent {
         std::vector<std::string> systems;
         std::vector<std::pair<std::string, std::string>> templates;  // name, JSON text
         std::vector<std::pair<std::string, std::string>> scenes;     // name, JSON text
         std::string controllers;  // JSON objects (comma-separated) beside "Controller", started after it
         Vec2 screen{800, 600};
+        std::vector<std::string> gameParticles;  // the game controller's shared emitters, by path
     };
 
     ~DragStage() override { Leave(); }

@@ -26,6 +26,10 @@ void TweenSpriteAnim::Replay() {
     Play();
 }
 
+void TweenSpriteAnim::SetClipSprite(std::size_t index, platform::SpritePtr sprite) {
+    if (index < m_clips.size()) m_clips[index].m_sprite = std::move(sprite);
+}
+
 TweenAnimData TweenSpriteAnim::GetTargetData(TweenAnimData data) {
     data.TargetData = 0.0f;
     return data;

@@ -18,6 +18,9 @@ public:
     void Play() override;
     // Stop, then Play.
     void Replay();
+    // The picture of one clip, for pictures found at run time; an index past the clips is ignored.
+    void SetClipSprite(std::size_t index, platform::SpritePtr sprite);
+    const std::vector<SpriteAnimData>& Clips() const { return m_clips; }
 
     TweenAnimData GetTargetData(TweenAnimData data) override;
     // Shows clip CurIdx: its picture, its size limit and its position, if it has one.

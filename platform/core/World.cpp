@@ -128,6 +128,13 @@ void World::Unsubscribe(int id) {
 
 void World::RefreshSubtree(SceneObject& object) {
     if (shuttingDown_ || object.world_ != this) return;
+    // A leaf (a particle, most images) needs no list: showing and hiding one allocates nothing.
+    if (object.ChildCount() == 0) {
+        const Ref<SceneObject> handle(&object);
+        for (size_t i = 0; handle.Get() && i < object.components_.size(); ++i)
+            RefreshComponent(*object.components_[i]);
+        return;
+    }
     std::vector<SceneObject*> objects;
     CollectSubtree(object, objects);
     std::vector<Ref<SceneObject>> handles(objects.begin(), objects.end());

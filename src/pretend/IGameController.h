@@ -17,6 +17,7 @@ namespace quorvane::pretend {
 class IComponent;
 class IComponentController;
 class PtdObject;
+class PtdParticleController;
 
 // The pretend game controller as components see it.
 class IGameController {
@@ -36,8 +37,8 @@ public:
     virtual void ToScene(const std::string& sceneId) = 0;
     // The registered object with exactly this id (letter case counts); none when there is none.
     virtual PtdObject* GetObjectById(std::string_view id) const = 0;
-    // The scene's shared particle emitters, by their objects.
-    virtual const std::vector<platform::SceneObject*>& GetGameParticles() const = 0;
+    // The scene's shared particle emitters.
+    virtual const std::vector<PtdParticleController*>& GetGameParticles() const = 0;
     // The id of the scene's record in the saved data: the scene's name in lower case.
     virtual const std::string& ScreenId() const = 0;
 

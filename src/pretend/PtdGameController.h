@@ -14,6 +14,7 @@
 #include "src/pretend/IGameController.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/pretend/components/PtdParticleController.h"
 #include "src/pretend/save/PtdPersister.h"
 
 namespace quorvane::pretend {
@@ -47,7 +48,7 @@ public:
     // A second request while the first one's load is still pending is ignored.
     void ToScene(const std::string& sceneId) override;
     PtdObject* GetObjectById(std::string_view id) const override;
-    const std::vector<platform::SceneObject*>& GetGameParticles() const override { return m_gameParticles; }
+    const std::vector<PtdParticleController*>& GetGameParticles() const override { return m_gameParticles; }
 
     const std::string& ScreenId() const override { return m_screenId; }
 
@@ -62,7 +63,7 @@ public:
     platform::SceneObject* m_mainScreen = nullptr;
     platform::RectTransform* m_objectRoot = nullptr;
     platform::RectTransform* m_layerGroup = nullptr;
-    std::vector<platform::SceneObject*> m_gameParticles;
+    std::vector<PtdParticleController*> m_gameParticles;
 
 protected:
     // The program is ending or going to the background: the room is saved as it is now.

@@ -117,5 +117,12 @@ TEST_F(Cloneable, ACopyTakesItsPicturesSizeTimesTheRatioAndThenTheMaximumOnItsLa
     }
 }
 
+TEST(CloneableData, ACloneableWithoutCopiesIsRefused) {
+    EXPECT_THAT(
+        ReadErrors(R"({"name": "Bed", "components": [{"type": "PtdCloneable", "m_reference": "Bed/Flower",
+        "m_maxCount": 0}], "children": [{"name": "Flower", "components": [{"type": "Image"}]}]})"),
+        ElementsAre("scene.json: Bed: PtdCloneable.m_maxCount: must be at least 1"));
+}
+
 }  // namespace
 }  // namespace quorvane::pretend::test

@@ -2,6 +2,7 @@
 
 #include "platform/core/LiveRef.h"
 #include "platform/scene/Clone.h"
+#include "platform/scene/SceneReader.h"
 #include "src/pretend/PtdObject.h"
 
 namespace quorvane::pretend::test {
@@ -42,6 +43,15 @@ std::vector<platform::SpritePtr> SizedSprites::LoadFolder(std::string_view folde
             found.push_back(Load(name));
     }
     return found;
+}
+
+std::vector<std::string> ReadErrors(const std::string& object) {
+    platform::RootsScope scope({}, nullptr);
+    platform::ReadContext ctx("scene.json", true, &scope);
+    auto root = platform::SceneReader(ctx).ReadObject(platform::Json::parse(object));
+    scope.SetRoots({root.get()});
+    ctx.ResolveDeferred();
+    return ctx.Errors();
 }
 
 POSY_REGISTER_TYPE(FixtureTapSender)

@@ -75,6 +75,9 @@ private:
     std::vector<std::string> m_asked;
 };
 
+// The errors of reading one root object as the file "scene.json", references and rules resolved.
+std::vector<std::string> ReadErrors(const std::string& object);
+
 // Sets the sprite source for its lifetime.
 class ScopedSprites {
 public:

@@ -43,14 +43,14 @@ public:
     void ProcessComponentInteraction(PtdObject&) override {}
     void ToScene(const std::string&) override {}
     PtdObject* GetObjectById(std::string_view) const override { return nullptr; }
-    const std::vector<platform::SceneObject*>& GetGameParticles() const override { return m_particles; }
+    const std::vector<PtdParticleController*>& GetGameParticles() const override { return m_particles; }
     const std::string& ScreenId() const override { return m_screenId; }
 
 protected:
     void VisitDataProviders(const std::function<bool(IDataProvider<>&)>&) const override {}
 
 private:
-    std::vector<platform::SceneObject*> m_particles;
+    std::vector<PtdParticleController*> m_particles;
     std::string m_screenId;
 };
 

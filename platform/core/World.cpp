@@ -163,9 +163,15 @@ void World::RefreshComponent(Component& c) {
     }
 }
 
+// The outermost walk reuses one list, so a frame allocates nothing once the list has held its
+// most; a walk started from inside a step (a pause asked for by a start, say) takes its own.
 template <class Fn>
 void World::ForEachLiveComponent(Fn&& fn) {
-    frameSnapshot_.clear();
+    std::vector<Component*> nested;
+    const bool outermost = !walkingComponents_;
+    std::vector<Component*>& snapshot = outermost ? frameSnapshot_ : nested;
+    walkingComponents_ = true;
+    snapshot.clear();
     struct Walker {
         std::vector<Component*>& out;
         void Walk(SceneObject& o) const {
@@ -176,11 +182,14 @@ void World::ForEachLiveComponent(Fn&& fn) {
             for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i));
         }
     };
-    for (SceneObject* root : Roots()) Walker{frameSnapshot_}.Walk(*root);
+    for (const auto& root : persistentRoots_) Walker{snapshot}.Walk(*root);
+    for (const auto& root : sceneRoots_) Walker{snapshot}.Walk(*root);
     // Components are only freed at the end of the frame, so the snapshot stays valid.
-    for (Component* c : std::vector<Component*>(frameSnapshot_)) {
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot[i];
         if (c->enabledNotified_ && !c->object_->IsDestroyed()) fn(*c);
     }
+    if (outermost) walkingComponents_ = false;
 }
 
 void World::RunPendingStarts() {

@@ -115,6 +115,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Component*> frameSnapshot_;
+    bool walkingComponents_ = false;
     ISceneSource* source_ = nullptr;
     std::optional<std::string> pendingScene_;
     std::string sceneName_;

@@ -4,9 +4,8 @@
 
 namespace quorvane::pretend {
 
-// What a component controller does before its components exist: nothing. The destruction
-// and drawing controllers derive from this until their own behaviour is written; the file
-// goes when the last of them no longer needs it.
+// What a component controller does before its components exist: nothing. The drawing
+// controller derives from this until its own behaviour is written; the file goes then.
 class ComponentControllerStandIn : public IComponentController {
 public:
     void BeginInteraction(PtdObject&) override {}

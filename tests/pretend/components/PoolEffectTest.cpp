@@ -48,7 +48,8 @@ TEST_F(PoolEffect, TapsPlayPoolEffectsAtTheirPlaceGrowingThePoolAndTheyComeBackW
     EXPECT_EQ(Pool().Objects().size(), 4u) << "the third blow found none waiting: two more were made";
     const platform::Vec2 tip = Find("Tip").Transform().WorldPosition().xy();
     for (const auto& obj : Pool().Objects()) {
-        if (obj->IsPlaying()) EXPECT_EQ(obj->Position().xy(), tip);
+        if (!obj->IsPlaying()) continue;
+        EXPECT_EQ(obj->Position().xy(), tip);
     }
     Frames(60);
     EXPECT_EQ(Playing(), 3);

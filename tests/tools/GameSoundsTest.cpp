@@ -46,6 +46,10 @@ const ClipCase kLivingRoomEffects[] = {{"radio_tune", 2.0, 5.0},
                                        {"fanfare", 0.5, 2.5},
                                        {"wobble", 0.2, 1.5},
                                        {"grow", 0.2, 1.5}};
+// The garden's.
+const ClipCase kGardenEffects[] = {{"munch", 0.05, 1.5},  {"shake", 0.05, 1.5}, {"rustle", 0.05, 1.5},
+                                   {"splash", 0.05, 1.5}, {"sweep", 0.05, 1.5}, {"bubble", 0.05, 1.5},
+                                   {"twinkle", 0.05, 1.5}};
 const ClipCase kMusic[] = {{"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}};
 
 constexpr int kSampleRate = 44100;
@@ -140,6 +144,7 @@ std::vector<ClipCase> AllClips() {
     std::vector<ClipCase> clips(std::begin(kEffects), std::end(kEffects));
     clips.insert(clips.end(), std::begin(kSupermarketEffects), std::end(kSupermarketEffects));
     clips.insert(clips.end(), std::begin(kLivingRoomEffects), std::end(kLivingRoomEffects));
+    clips.insert(clips.end(), std::begin(kGardenEffects), std::end(kGardenEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());

@@ -12,6 +12,9 @@ std::vector<const Clip*> EffectClips();
 // The supermarket's effects: the store, the register, the scanner, the bags and the shelves.
 std::vector<const Clip*> SupermarketClips();
 
+// The garden's: bites, a shaken tree, leaves, water, a broom, soap bubbles and stars.
+std::vector<const Clip*> GardenClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

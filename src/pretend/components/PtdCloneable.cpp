@@ -38,6 +38,7 @@ void PtdCloneable::InitComponent(core::ISceneStarter& sceneStarter, IGameControl
         if (i > 0) {
             platform::SceneObject* object = platform::Instantiate(reference, area, false);
             object->SetName(reference.Name() + std::to_string(i));
+            object->Transform().anchoredPosition += m_cloneStep * static_cast<float>(i);
             copy = object->GetComponent<platform::Image>();
         }
         copy->Object()->SetActive(false);

@@ -15,7 +15,8 @@ namespace quorvane::pretend {
 
 // A fixed number of copies of a template image, made at init: each clone event shows the next
 // hidden copy, in front, with the picture the event id names (from the first of the sprite folders
-// that has a picture of that name); each undo event hides the latest one shown. Nothing is saved.
+// that has a picture of that name); each undo event hides the latest one shown. Copy i sits
+// m_cloneStep times i from the template, so a row of copies can be laid out. Nothing is saved.
 class PtdCloneable : public PtdComponentActive {
 public:
     void InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) override;
@@ -29,6 +30,7 @@ public:
             .Field("m_cloneArea", &T::m_cloneArea)
             .Field("m_spriteFolders", &T::m_spriteFolders)
             .Field("m_maxCount", &T::m_maxCount)
+            .Field("m_cloneStep", &T::m_cloneStep)
             .Field("m_cloneEvs", &T::m_cloneEvs)
             .Field("m_undoEvs", &T::m_undoEvs)
             .Field("m_hasClonedEv", &T::m_hasClonedEv)
@@ -45,6 +47,7 @@ public:
     platform::RectTransform* m_cloneArea = nullptr;
     std::vector<std::string> m_spriteFolders;
     int m_maxCount = 0;
+    platform::Vec2 m_cloneStep;  // where each copy sits from the one before; all on the template by default
     std::vector<CloneableEv> m_cloneEvs;
     std::vector<BaseReceiverEv> m_undoEvs;
     bool m_hasClonedEv = false;

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 std::string FlowerBed(int maxCount, const std::string& cloneEvs, const std::string& extra = "") {
     return R"([{"name": "Bed", "rect": {"pos": [0, -100], "size": [400, 100]}, "components": [{"type": "PtdObject"},
         {"type": "PtdCloneable", "m_reference": "Canvas/Main/Bed/Flower", "m_cloneArea": "Canvas/Main/Bed",
-         "m_spriteFolders": ["gameplay/flowers", "gameplay/art"], "m_maxCount": )" +
+         "m_spriteFolders": ["gameplay/flowers", "gameplay/art"], "m_cloneStep": [-60, 0], "m_maxCount": )" +
            std::to_string(maxCount) + R"(, "m_cloneEvs": )" + cloneEvs + R"(,
          "m_undoEvs": [{"m_type": 1, "m_eventId": "ev_sweep", "m_senderId": "broom"},
                        {"m_type": 1, "m_eventId": "ev_sweep", "m_senderId": "broom"},
@@ -70,6 +70,7 @@ TEST_F(Cloneable, CopiesShowOnePerEventLatestInFrontAndUndoesHideTheLatestFirst)
     EXPECT_THAT(Shown(), ElementsAre("Flower1", "Flower"))
         << "the last copy made comes first; the last shown is in front";
     EXPECT_EQ(Copy("Flower1").sprite->name, "gameplay/flowers/tulip");
+    EXPECT_EQ(Pos("Flower1"), Pos("Flower") + Vec2(-60, 0)) << "a step along the row from the template";
     EXPECT_EQ(Copy("Flower").sprite->name, "gameplay/flowers/rose");
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "heard ev_planted 1"), 2)
         << "the third found no copy left";

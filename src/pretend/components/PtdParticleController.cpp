@@ -13,16 +13,16 @@ namespace quorvane::pretend {
 void PtdParticleController::InitComponent(core::ISceneStarter& sceneStarter,
                                           IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
-    InitParticles(sceneStarter);
+    InitParticles();
 }
 
-void PtdParticleController::InitComponent(core::ISceneStarter& sceneStarter) {
+void PtdParticleController::InitComponent(core::ISceneStarter&) {
     m_gameController = nullptr;
     SetIsActive(!m_isInactive);
-    InitParticles(sceneStarter);
+    InitParticles();
 }
 
-void PtdParticleController::InitParticles(core::ISceneStarter&) {
+void PtdParticleController::InitParticles() {
     for (platform::SceneObject* particle :
          MakeParticles([this](platform::SceneObject& object) { AddParticleScript(object); })) {
         if (auto* behaviour = particle->GetComponent<PtdParticle>()) {

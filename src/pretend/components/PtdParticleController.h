@@ -102,7 +102,7 @@ public:
     ParticleRangeCustomization m_speedYRange;
 
 private:
-    void InitParticles(core::ISceneStarter& sceneStarter);
+    void InitParticles();
     // The behaviour of m_type; none for Circular.
     void AddParticleScript(platform::SceneObject& particle) const;
 

@@ -5,8 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Clone.h"
 #include "platform/services/Log.h"
-#include "src/util/ImageSizing.h"
 #include "src/util/SpriteNames.h"
+#include "src/util/SpriteSize.h"
 
 namespace quorvane::pretend {
 

@@ -2,8 +2,8 @@
 
 #include "platform/scene/Clone.h"
 #include "platform/services/Log.h"
-#include "src/util/ImageSizing.h"
 #include "src/util/RandomPick.h"
+#include "src/util/SpriteSize.h"
 
 namespace quorvane::pretend {
 

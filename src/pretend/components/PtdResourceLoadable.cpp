@@ -4,7 +4,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
 #include "src/pretend/ReceivedSuffix.h"
-#include "src/util/ImageSizing.h"
+#include "src/util/SpriteSize.h"
 
 namespace quorvane::pretend {
 

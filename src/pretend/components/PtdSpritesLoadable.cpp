@@ -1,8 +1,8 @@
 #include "src/pretend/components/PtdSpritesLoadable.h"
 
 #include "src/pretend/ReceivedSuffix.h"
-#include "src/util/ImageSizing.h"
 #include "src/util/SpriteNames.h"
+#include "src/util/SpriteSize.h"
 
 namespace quorvane::pretend {
 

@@ -19,9 +19,17 @@ void WParticlePool::Clone(const EffectConfig& config) {
             platform::Instantiate(*config.effectTemplate->Object(), Object(), false);
         auto* effect = copy ? copy->GetComponent<platform::ParticleEffect>() : nullptr;
         if (!effect) continue;
+        // Named after the id and the count so far, so each copy can be told apart ("bubbles3").
+        copy->SetName(config.id + std::to_string(CountOf(config.id)));
         _objects.push_back(std::make_unique<WParticleObject>(*effect, config.id));
         _pool.Add(*_objects.back());
     }
+}
+
+size_t WParticlePool::CountOf(std::string_view id) const {
+    return static_cast<size_t>(
+        std::count_if(_objects.begin(), _objects.end(),
+                      [id](const std::unique_ptr<WParticleObject>& obj) { return obj->ObjId() == id; }));
 }
 
 bool WParticlePool::OnPoolEmpty(std::string_view id) {

@@ -58,6 +58,8 @@ public:
 
 private:
     void Clone(const EffectConfig& config);
+    // Copies made so far for this id.
+    size_t CountOf(std::string_view id) const;
     bool OnPoolEmpty(std::string_view id);
 
     generic::WObjectPool _pool;

@@ -102,6 +102,8 @@ TEST_F(ParticlePool, CopiesWaitHiddenAndARequestPastThemGrowsThePoolByTheInitial
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(pool_->Objects().size(), 4u);
     EXPECT_EQ(pool_->Pool().QueuedCount("puff"), 1u) << "one of the two new copies is still waiting";
+    for (size_t i = 0; i < pool_->Objects().size(); ++i)
+        EXPECT_EQ(pool_->Objects()[i]->Particle()->Object()->Name(), "puff" + std::to_string(i));
 }
 
 TEST_F(ParticlePool, WithoutCloningARequestPastTheCopiesGetsNone) {

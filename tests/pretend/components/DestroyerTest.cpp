@@ -134,7 +134,7 @@ TEST_F(Destroyer, AnEventThatIsNoCollisionDestroysNothing) {
 }
 
 // Money cloned by a scene controller at init, as the cash step lays it out, is swallowed by a
-// till like any authored object, and each piece says so.
+// till like any authored object, and its counter counts every piece.
 TEST_F(Destroyer, ObjectsClonedAtSceneStartAreSwallowedLikeAuthoredOnes) {
     const std::string till = R"([{"name": "Till", "rect": {"pos": [200, -100], "size": [120, 120]},
         "components": [{"type": "PtdObject"},
@@ -142,7 +142,10 @@ TEST_F(Destroyer, ObjectsClonedAtSceneStartAreSwallowedLikeAuthoredOnes) {
            "m_collisionTriggers": [{"m_colliderId": "money", "m_otherColliderId": "till",
                                     "m_senderEv": {"m_senderId": "till", "m_eventId": "ev_coin_in"}}]},
           {"type": "PtdDestroyer", "m_destroyEvs": [{"m_type": 0, "m_eventId": "ev_coin_in",
-           "m_onDestroyedEv": {"m_senderId": "till", "m_eventId": "ev_paid"}}]}]}])";
+           "m_onDestroyedEv": {"m_senderId": "till", "m_eventId": "ev_paid"}}]},
+          {"type": "PtdCounter", "m_deltaEvs": [{"m_type": 0, "m_eventId": "ev_paid", "m_delta": 1}],
+           "m_hasCountEv": true, "m_onCountedEv": {"m_senderId": "till", "m_eventId": "coins"},
+           "m_hasMaxEv": true, "m_maxCounter": 2, "m_onExceedMaxEv": {"m_senderId": "till", "m_eventId": "ev_all_paid"}}]}])";
     StageContent cash;
     cash.templates = {
         {"money/Coin", R"({"name": "Coin", "rect": {"size": [50, 50]}, "components": [{"type": "Image"},
@@ -152,16 +155,22 @@ TEST_F(Destroyer, ObjectsClonedAtSceneStartAreSwallowedLikeAuthoredOnes) {
         "m_parent": "Canvas/Main", "m_count": 2, "m_firstPosition": [-250, -100], "m_step": [100, 0]}]})";
     Enter(till, cash);
     EXPECT_EQ(ParentName("0"), "Main");
-    for (const char* coin : {"0", "1"}) {
-        SCOPED_TRACE(coin);
-        const Vec2 at = Vec2{400, 300} + Pos(coin);
+    const std::vector<std::vector<std::string>> heard = {
+        {"heard ev_paid 1", "heard coins1 1"}, {"heard ev_paid 1", "heard ev_all_paid 1", "heard coins2 1"}};
+    for (int coin = 0; coin < 2; ++coin) {
+        const std::string name = std::to_string(coin);
+        SCOPED_TRACE(name);
+        const Vec2 at = Vec2{400, 300} + Pos(name);
         DragBy(at, Vec2{600, 200} - at);
+        Log().clear();
         Frames(1 + FramesOf(0.3f));
-        EXPECT_TRUE(Object(coin).IsDestroyed());
-        EXPECT_EQ(ParentName(coin), "Till");
-        EXPECT_EQ(Log().back(), "heard ev_paid 1");
+        EXPECT_TRUE(Object(name).IsDestroyed());
+        EXPECT_EQ(ParentName(name), "Till");
+        std::vector<std::string> events;
+        std::copy_if(Log().begin(), Log().end(), std::back_inserter(events),
+                     [](const std::string& line) { return line != "heard ev_coin_in 1"; });
+        EXPECT_EQ(events, heard[static_cast<size_t>(coin)]);
     }
-    EXPECT_EQ(std::count(Log().begin(), Log().end(), "heard ev_paid 1"), 2);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "app/Script.h"
+#include "src/script/Script.h"
 
 namespace platform {
 class AnimationLibrary;

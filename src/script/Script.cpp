@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "src/script/Script.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/anim/ControllerReader.h"
+#include "platform/scene/JsonParse.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 
@@ -36,12 +37,13 @@ AnimatorControllerPtr ReadFile(const fs::path& folder, const std::string& name,
         errors.push_back(shown + ": cannot be read");
         return nullptr;
     }
-    try {
-        return ReadAnimatorController(Json::parse(*text), name, shown, errors);
-    } catch (const Json::exception& e) {  // parse errors, and numbers too big for a double
-        errors.push_back(shown + ": not valid JSON: " + e.what());
+    std::string problem;
+    const std::optional<Json> j = ParseJson(*text, problem);
+    if (!j) {
+        errors.push_back(shown + ": " + problem);
         return nullptr;
     }
+    return ReadAnimatorController(*j, name, shown, errors);
 }
 
 }  // namespace

@@ -126,7 +126,8 @@ public:
     // [time, value]: a number, true or false, or a sprite name (or null for none) by the property.
     void Key(const Json& j, float length, AnimationTrack& track) {
         if (!j.is_array() || j.size() != 2) {
-            ctx_.Error("expected a key [time, value], got " + j.dump());
+            ctx_.Error(std::string("expected a key [time, value], got ") +
+                       (j.is_array() ? "a list of " + std::to_string(j.size()) : detail::JsonKind(j)));
             return;
         }
         AnimationKey key;

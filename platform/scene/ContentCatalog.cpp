@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/scene/JsonParse.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Log.h"
@@ -28,12 +29,10 @@ std::optional<Json> ContentCatalog::ReadJson(const fs::path& file, std::vector<s
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::exception& e) {  // parse errors, and numbers too big for a double
-        errors.push_back(Display(file) + ": not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    std::string problem;
+    std::optional<Json> j = ParseJson(text.str(), problem);
+    if (!j) errors.push_back(Display(file) + ": " + problem);
+    return j;
 }
 
 bool ContentCatalog::LoadBuildList(std::vector<std::string>& errors) {

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneReader.h"
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/TemplateRef.h"
@@ -8,6 +10,36 @@
 namespace platform {
 
 std::unique_ptr<SceneObject> SceneReader::ReadObject(const Json& j, const std::string& parentPath) {
+    return ReadObjectAt(j, parentPath, 1);
+}
+
+namespace {
+
+// Levels of objects from this one down to its deepest descendant, itself included.
+int Height(const SceneObject& object) {
+    int below = 0;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) below = std::max(below, Height(*object.Child(i)));
+    return below + 1;
+}
+
+}  // namespace
+
+void SceneReader::TooDeep(const std::string& path) {
+    // Said once: below a level this deep, the rest of the file is refused with it.
+    if (!tooDeep_) {
+        ctx_.SetObjectPath(path);
+        ctx_.Error("the hierarchy is nested too deeply (more than " + std::to_string(kMaxHierarchyDepth) +
+                   " levels of objects)");
+    }
+    tooDeep_ = true;
+}
+
+std::unique_ptr<SceneObject> SceneReader::ReadObjectAt(const Json& j, const std::string& parentPath,
+                                                       int depth) {
+    if (depth > kMaxHierarchyDepth) {
+        TooDeep(parentPath);
+        return nullptr;
+    }
     if (!j.is_object()) {
         ctx_.SetObjectPath(parentPath);
         ctx_.Error(std::string("expected an object, got ") + detail::JsonKind(j));
@@ -19,6 +51,11 @@ std::unique_ptr<SceneObject> SceneReader::ReadObject(const Json& j, const std::s
     ctx_.SetObjectPath(path);
     if (name.empty()) ctx_.Error("an object needs a \"name\"");
     std::unique_ptr<SceneObject> object = FromTemplate(j);
+    // A template's copy brings its own levels: templates placed in templates add up.
+    if (depth - 1 + Height(*object) > kMaxHierarchyDepth) {
+        TooDeep(path);
+        return nullptr;
+    }
     object->SetName(name);
 
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -48,7 +85,7 @@ std::unique_ptr<SceneObject> SceneReader::ReadObject(const Json& j, const std::s
             ctx_.Error("\"children\" must be a list");
         } else {
             for (const Json& child : *it) {
-                if (auto built = ReadObject(child, path)) object->AddChild(std::move(built));
+                if (auto built = ReadObjectAt(child, path, depth + 1)) object->AddChild(std::move(built));
             }
         }
     }

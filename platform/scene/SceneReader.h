@@ -14,19 +14,27 @@ namespace platform {
 // of the template under its own name, the given rect keys over the template's, components and children
 // added after the template's own.
 // Errors go to the context with the object path and field; the tree is built as far as it can be.
+// A hierarchy deeper than kMaxHierarchyDepth objects, templates' copies counted in, is refused at
+// the first object past it: every walk of a tree (updates, drawing, clones, teardown) goes down
+// one call per level.
 class SceneReader {
 public:
+    static constexpr int kMaxHierarchyDepth = 256;
+
     explicit SceneReader(ReadContext& ctx) : ctx_(ctx) {}
 
     std::unique_ptr<SceneObject> ReadObject(const Json& j, const std::string& parentPath = {});
 
 private:
+    std::unique_ptr<SceneObject> ReadObjectAt(const Json& j, const std::string& parentPath, int depth);
+    void TooDeep(const std::string& path);
     // A copy of the object's template, or a new empty object when it names none.
     std::unique_ptr<SceneObject> FromTemplate(const Json& j);
     void ReadRect(const Json& j, RectTransform& rect);
     void ReadComponent(const Json& j, SceneObject& object, size_t index);
 
     ReadContext& ctx_;
+    bool tooDeep_ = false;
 };
 
 // Resolves paths against a list of top objects: the roots of a scene, or the root of a template.

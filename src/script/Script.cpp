@@ -9,6 +9,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/scene/JsonParse.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "src/core/QrvEngine.h"
@@ -16,7 +17,7 @@
 
 namespace posyvale {
 
-using Json = nlohmann::json;
+using Json = platform::Json;
 using platform::Vec2;
 
 namespace {
@@ -136,11 +137,13 @@ constexpr int kMaxIncludeDepth = 8;
 
 bool ReadSteps(const std::string& text, const std::string& fileName, int depth,
                std::vector<ScriptStep>& steps, std::string& error) {
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_array()) {
-        error = fileName + ": a script is a JSON array of steps";
+    std::string problem;
+    const std::optional<Json> parsed = platform::ParseJson(text, problem);
+    if (!parsed || !parsed->is_array()) {
+        error = fileName + ": " + (parsed ? "a script is a JSON array of steps" : problem);
         return false;
     }
+    const Json& j = *parsed;
     for (size_t i = 0; i < j.size(); ++i) {
         const std::string where = fileName + ": step " + std::to_string(i) + ": ";
         if (j[i].is_object() && j[i].size() == 1 && j[i].contains("include")) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/ContentCatalog.h"
+#include "platform/scene/SceneReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/ScratchFolder.h"
@@ -281,6 +282,28 @@ TEST(SceneLoading, CheckAllReportsEveryErrorOfTheContentOnce) {
                     StartsWith("broken/scenes/Gamma.json: not valid JSON: "),
                     "broken/scenes/Delta.json: Root: FixtureFields.m_template: reference to a missing or "
                     "broken template \"Bad\""));
+}
+
+// A tree built in memory is not held back by the parser's depth limit; the reader has its own.
+TEST(SceneLoading, AHierarchyDeeperThanTheLimitIsRefusedWithTheDeepestPathKept) {
+    const auto chain = [](int levels) {
+        Json root = {{"name", "a"}};
+        Json* at = &root;
+        for (int i = 1; i < levels; ++i) at = &((*at)["children"] = Json::array({{{"name", "a"}}}))[0];
+        return root;
+    };
+    std::string deepest = "a";
+    for (int i = 1; i < SceneReader::kMaxHierarchyDepth; ++i) deepest += "/a";
+
+    ReadContext atLimit("deep.json");
+    EXPECT_TRUE(SceneReader(atLimit).ReadObject(chain(SceneReader::kMaxHierarchyDepth)));
+    EXPECT_TRUE(atLimit.Ok()) << Joined(atLimit.Errors());
+
+    ReadContext past("deep.json");
+    SceneReader(past).ReadObject(chain(SceneReader::kMaxHierarchyDepth + 40));
+    EXPECT_THAT(past.Errors(), ElementsAre("deep.json: " + deepest +
+                                           ": the hierarchy is nested too deeply (more than 256 levels of "
+                                           "objects)"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -78,17 +79,19 @@ ssize_t ReadSome(int fd, std::span<std::uint8_t> buffer) {
     }
 }
 
-// An open regular file for reading, closed on scope exit.
+// An open regular file for reading, closed on scope exit. Opened without blocking, so a FIFO
+// or a device at the path is looked at and refused instead of waited on.
 class ReadableFile {
 public:
-    explicit ReadableFile(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    explicit ReadableFile(const fs::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
         struct stat info {};
         if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
-            LogErrno("Cannot open", path);
+            problem_ = "cannot be read: " + std::error_code(errno, std::generic_category()).message();
         } else if (!S_ISREG(info.st_mode)) {
-            LogError("Cannot read " + path.string() + ": not a regular file");
+            problem_ = "is not a regular file";
         } else {
-            size_ = static_cast<std::size_t>(info.st_size);
+            size_ = static_cast<std::uint64_t>(info.st_size);
             return;
         }
         Close();
@@ -98,7 +101,9 @@ public:
     ReadableFile& operator=(const ReadableFile&) = delete;
 
     int fd() const { return fd_; }
-    std::size_t SizeHint() const { return size_; }
+    std::uint64_t SizeHint() const { return size_; }
+    // Why the file could not be opened for reading.
+    const std::string& Problem() const { return problem_; }
 
 private:
     void Close() {
@@ -107,8 +112,22 @@ private:
     }
 
     int fd_;
-    std::size_t size_ = 0;
+    std::uint64_t size_ = 0;
+    std::string problem_;
 };
+
+std::string TooLarge(std::uint64_t maxBytes) {
+    return "is larger than the limit of " + std::to_string(maxBytes) + " bytes";
+}
+
+// What stops a file from being replaced at the path: anything there but a regular file.
+std::string NotReplaceable(const fs::path& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    return S_ISDIR(info.st_mode)   ? "it is a folder"
+           : S_ISLNK(info.st_mode) ? "it is a symbolic link"
+                                   : "it is not a regular file";
+}
 
 // Makes a finished rename durable. Some filesystems cannot sync a folder (EINVAL);
 // the new file is in place either way, so this only reports.
@@ -128,24 +147,42 @@ fs::path FolderOf(const fs::path& file) {
 
 }  // namespace
 
-std::optional<Bytes> ReadFileBytes(const fs::path& file) {
+std::optional<Bytes> ReadFileBytesUpTo(const fs::path& file, std::uint64_t maxBytes, std::string& problem) {
     const ReadableFile source(file);
-    if (source.fd() < 0) return std::nullopt;
+    if (source.fd() < 0) {
+        problem = source.Problem();
+        return std::nullopt;
+    }
+    if (source.SizeHint() > maxBytes) {
+        problem = TooLarge(maxBytes);
+        return std::nullopt;
+    }
     // One byte more than the size, so the read that finds the end needs no growth;
     // the size is only a hint, as the file may grow while it is read.
-    Bytes bytes(source.SizeHint() + 1);
+    Bytes bytes(static_cast<std::size_t>(source.SizeHint()) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
         const ssize_t got = ReadSome(source.fd(), std::span(bytes).subspan(filled));
         if (got < 0) {
-            LogErrno("Cannot read", file);
+            problem = "cannot be read: " + std::error_code(errno, std::generic_category()).message();
             return std::nullopt;
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
+        if (filled > maxBytes) {
+            problem = TooLarge(maxBytes);
+            return std::nullopt;
+        }
     }
     bytes.resize(filled);
+    return bytes;
+}
+
+std::optional<Bytes> ReadFileBytes(const fs::path& file) {
+    std::string problem;
+    std::optional<Bytes> bytes = ReadFileBytesUpTo(file, std::numeric_limits<std::uint64_t>::max(), problem);
+    if (!bytes) LogError(file.string() + " " + problem);
     return bytes;
 }
 
@@ -156,6 +193,10 @@ std::optional<std::string> ReadFileText(const fs::path& file) {
 }
 
 AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target)) {
+    if (const std::string problem = NotReplaceable(target_); !problem.empty()) {
+        LogError("Cannot replace " + target_.string() + ": " + problem);
+        return;
+    }
     // A temporary left by a dead process may hold the name; try the next one.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temp_ = NextTempPath(target_);
@@ -199,6 +240,12 @@ bool AtomicFileWriter::Commit() {
     fd_ = -1;
     if (::close(fd) != 0) {
         LogErrno("Cannot close", target_);
+        Discard();
+        return false;
+    }
+    // Looked at again right before the rename, which would replace whatever is there by then.
+    if (const std::string problem = NotReplaceable(target_); !problem.empty()) {
+        LogError("Cannot replace " + target_.string() + ": " + problem);
         Discard();
         return false;
     }
@@ -272,7 +319,10 @@ bool DeleteFolder(const fs::path& folder) {
 
 bool CopyFile(const fs::path& from, const fs::path& to) {
     const ReadableFile source(from);
-    if (source.fd() < 0) return false;
+    if (source.fd() < 0) {
+        LogError(from.string() + " " + source.Problem());
+        return false;
+    }
     AtomicFileWriter writer(to);
     std::uint8_t block[kCopyBlockSize];
     for (;;) {

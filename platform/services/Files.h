@@ -15,13 +15,22 @@ namespace platform {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Only regular files are read; anything else (a folder, a FIFO, a device) is refused without
+// waiting on it.
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& file);
 // The file's bytes as UTF-8 text, unchanged.
 std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+// As ReadFileBytes, for a reader that reports failures itself: nothing is logged, and a file
+// larger than `maxBytes` is not read at all. `problem` says what went wrong, to follow the file's
+// name: "is not a regular file", "is larger than the limit of N bytes", "cannot be read: REASON".
+std::optional<Bytes> ReadFileBytesUpTo(const std::filesystem::path& file, std::uint64_t maxBytes,
+                                       std::string& problem);
 
 // Replaces the file whole or not at all: the bytes go to a temporary file next to
 // it, which is flushed to disk and renamed over the target, and the folder is
 // flushed. On any failure the old file is left as it was and the temporary removed.
+// Only a regular file is replaced: a target that is anything else (a folder, a link,
+// a device, a FIFO) is refused before anything is written.
 bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view text);
 

@@ -1,20 +1,42 @@
 #include "src/core/JsonDataSerializer.h"
 
+#include <array>
 #include <system_error>
 
+#include "platform/scene/JsonParse.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
+#include "platform/services/Settings.h"
 
 namespace quorvane::core {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Saved records are small; a file far past this is damage or an attack, and reading it whole
+// would cost the memory and the seconds of its size.
+constexpr std::int64_t kSavedFileMaxBytes = std::int64_t{32} << 20;
+
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    fs::path with = path;
+    with += suffix;
+    return with;
+}
+
 // Keeps the unreadable bytes for a later look instead of overwriting them with a fresh record.
-void MoveAside(const std::filesystem::path& path, const std::string& problem) {
-    std::filesystem::path aside = path;
-    aside += ".bad";
+// The last three stay, newest first (NAME.bad, NAME.bad.1, NAME.bad.2), so a second fault never
+// erases the evidence of the first.
+void MoveAside(const fs::path& path, const std::string& problem) {
+    static constexpr std::array<const char*, 3> kAside{".bad", ".bad.1", ".bad.2"};
+    std::error_code ignored;
+    fs::remove_all(WithSuffix(path, kAside.back()), ignored);
+    for (std::size_t i = kAside.size() - 1; i > 0; --i) {
+        fs::rename(WithSuffix(path, kAside[i - 1]), WithSuffix(path, kAside[i]), ignored);
+    }
+    const fs::path aside = WithSuffix(path, kAside.front());
     std::error_code error;
-    std::filesystem::rename(path, aside, error);
+    fs::rename(path, aside, error);
     const std::string outcome = error ? "it could not be moved aside (" + error.message() + ")"
                                       : "moved aside as " + aside.filename().string();
     platform::LogError(problem + "; " + outcome + ", starting with a fresh record");
@@ -38,18 +60,22 @@ bool JsonDataSerializer::SaveRecord(const platform::TypeInfo& type, const void* 
 bool JsonDataSerializer::LoadRecord(const platform::TypeInfo& type, void* data,
                                     const std::filesystem::path& path) {
     if (!Exists(path)) return false;
-    const std::optional<std::string> text = platform::ReadFileText(path);
-    if (!text) {
-        MoveAside(path, path.string() + ": the file cannot be read");
+    const auto maxBytes =
+        static_cast<std::uint64_t>(platform::GetSettingNumber("saved_file_max_bytes", kSavedFileMaxBytes));
+    std::string problem;
+    const std::optional<platform::Bytes> bytes = platform::ReadFileBytesUpTo(path, maxBytes, problem);
+    if (!bytes) {
+        MoveAside(path, path.string() + " " + problem);
         return false;
     }
-    const platform::Json json = platform::Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        MoveAside(path, path.string() + ": not valid JSON");
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const std::optional<platform::Json> json = platform::ParseJson(text, problem);
+    if (!json) {
+        MoveAside(path, path.string() + ": " + problem);
         return false;
     }
     platform::ReadContext context(path.string(), false);
-    platform::detail::ReadRecord(type, data, json, context);
+    platform::detail::ReadRecord(type, data, *json, context);
     if (!context.Ok()) {
         MoveAside(path, Summary(context.Errors()));
         return false;

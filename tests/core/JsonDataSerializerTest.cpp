@@ -8,6 +8,7 @@
 #include "src/core/JsonDataSerializer.h"
 #include "src/core/PersisterFile.h"
 #include "support/KilledWriter.h"
+#include "support/ScopedSetting.h"
 #include "tests/core/PersisterFixtures.h"
 #include "tests/core/TempDataFolder.h"
 
@@ -76,6 +77,7 @@ TEST(JsonDataSerializer, AFileThatCannotBeReadIsMovedAsideAndReplacedByAFreshRec
         {"a wrong nested type", R"({"m_inner":{"m_gifts":"x"}})"},
         {"not an object", R"([{"m_counter":3}])"},
         {"broken UTF-8", "{\"m_language\":\"\xC3(\"}"},
+        {"nested too deeply", R"({"m_seen":)" + std::string(300, '[') + std::string(300, ']') + "}"},
     };
     for (const Case& c : cases) {
         const TempDataFolder folder;
@@ -94,6 +96,44 @@ TEST(JsonDataSerializer, AFileThatCannotBeReadIsMovedAsideAndReplacedByAFreshRec
         EXPECT_EQ(errors, 1) << c.what;
         EXPECT_TRUE(log.Contains(platform::LogLevel::Error, file.string())) << c.what;
     }
+}
+
+// Each fault's file is kept for a look: the newest three, oldest dropped.
+TEST(JsonDataSerializer, ASecondDamagedFileKeepsTheFirstAsideUpToThree) {
+    const TempDataFolder folder;
+    const auto file = PersisterPath("ratedata.txt");
+    JsonDataSerializer serializer;
+    for (int fault = 1; fault <= 4; ++fault) {
+        ASSERT_TRUE(platform::WriteFileAtomic(file, "damaged " + std::to_string(fault)));
+        const platform::ScopedLogCapture log;
+        LoadOrCreate<FixtureRecord>(serializer, file, "rate data doesnt exist");
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "moved aside as ratedata.txt.bad,"));
+    }
+    EXPECT_EQ(platform::ReadFileText(folder / "ratedata.txt.bad"), "damaged 4");
+    EXPECT_EQ(platform::ReadFileText(folder / "ratedata.txt.bad.1"), "damaged 3");
+    EXPECT_EQ(platform::ReadFileText(folder / "ratedata.txt.bad.2"), "damaged 2");
+    EXPECT_FALSE(platform::Exists(folder / "ratedata.txt.bad.3"));
+    EXPECT_EQ(platform::ReadFileText(file), kFreshRecordText);
+}
+
+// Read whole, a file of hundreds of megabytes costs as much memory and seconds: past the
+// setting's size it is damaged, and never read.
+TEST(JsonDataSerializer, AFilePastTheSizeLimitIsSetAsideUnread) {
+    const TempDataFolder folder;
+    const auto file = PersisterPath("ratedata.txt");
+    const std::string big = R"({"m_language":")" + std::string(2000, 'x') + R"("})";
+    ASSERT_TRUE(platform::WriteFileAtomic(file, big));
+    JsonDataSerializer serializer;
+    {
+        const platform::test::ScopedSetting limit("saved_file_max_bytes", "4096");
+        EXPECT_EQ(serializer.Load<FixtureRecord>(file)->m_language, std::string(2000, 'x'));
+    }
+    const platform::test::ScopedSetting limit("saved_file_max_bytes", "1024");
+    const platform::ScopedLogCapture log;
+    EXPECT_EQ(serializer.Load<FixtureRecord>(file), std::nullopt);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
+                             file.string() + " is larger than the limit of 1024 bytes; moved aside"));
+    EXPECT_EQ(platform::ReadFileText(Aside(file)), big);
 }
 
 // A child process saves two records in turn as fast as it can and is killed at a

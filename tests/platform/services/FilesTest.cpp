@@ -1,6 +1,7 @@
 #include "platform/services/Files.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,7 +72,7 @@ TEST(WriteFileAtomic, AnInterruptionBeforeTheRenameLeavesTheOldFileWhole) {
 TEST(WriteFileAtomic, FailsCleanlyWhenTheFileCannotBeMadeOrReplaced) {
     struct Case {
         const char* name;
-        std::function<fs::path(const fs::path& folder)> prepare;  // answers the target
+        std::function<fs::path(const fs::path& folder)> prepare;  // answers the target; empty: not here
     };
     const Case cases[] = {
         {"missing folder", [](const fs::path& folder) { return folder / "missing" / "a.txt"; }},
@@ -81,15 +82,35 @@ TEST(WriteFileAtomic, FailsCleanlyWhenTheFileCannotBeMadeOrReplaced) {
              fs::create_directory(folder / "taken" / "inside");
              return folder / "taken";
          }},
+        // A rename would replace the node itself: a screenshot once took the place of a device.
+        {"target is a FIFO",
+         [](const fs::path& folder) {
+             EXPECT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+             return folder / "pipe";
+         }},
+        {"target is a link",
+         [](const fs::path& folder) {
+             fs::create_symlink("/dev/null", folder / "link");
+             return folder / "link";
+         }},
+        {"target is a device",
+         [](const fs::path& folder) {
+             // Only where the test may make one (root, or a container that allows it).
+             const bool made = ::mknod((folder / "device").c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0;
+             return made ? folder / "device" : fs::path{};
+         }},
     };
     for (const Case& c : cases) {
         const TempFolder folder;
         const fs::path target = c.prepare(folder.Path());
+        if (target.empty()) continue;
         const std::vector<std::string> before = Entries(folder.Path());
+        const fs::file_type kind = fs::symlink_status(target).type();
         const ScopedLogCapture log;
 
         EXPECT_FALSE(WriteFileAtomic(target, std::string_view("data"))) << c.name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, target.string())) << c.name;
+        EXPECT_EQ(fs::symlink_status(target).type(), kind) << c.name;
         EXPECT_EQ(Entries(folder.Path()), before) << c.name;
     }
 }
@@ -135,12 +156,29 @@ TEST(CopyFile, AMissingSourceLeavesTheTargetAlone) {
 TEST(ReadFile, AnswersNoneForWhatIsNotAReadableFile) {
     const TempFolder folder;
     fs::create_directory(folder / "sub");
-    for (const char* name : {"missing.txt", "sub"}) {
+    // Opened without waiting for a writer: a blocking open would hang here.
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "endless");
+    for (const char* name : {"missing.txt", "sub", "pipe", "endless"}) {
         const ScopedLogCapture log;
         EXPECT_EQ(ReadFileBytes(folder / name), std::nullopt) << name;
         EXPECT_EQ(ReadFileText(folder / name), std::nullopt) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, name)) << name;
     }
+}
+
+TEST(ReadFile, UpToALimitRefusesALargerFileWithoutALogLine) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder / "ten.txt", std::string_view("0123456789")));
+    const ScopedLogCapture log;
+    std::string problem;
+    EXPECT_EQ(ReadFileBytesUpTo(folder / "ten.txt", 10, problem),
+              (Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_EQ(ReadFileBytesUpTo(folder / "ten.txt", 9, problem), std::nullopt);
+    EXPECT_EQ(problem, "is larger than the limit of 9 bytes");
+    EXPECT_EQ(ReadFileBytesUpTo(folder / "none.txt", 9, problem), std::nullopt);
+    EXPECT_EQ(problem, "cannot be read: No such file or directory");
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(ReadFile, TextComesBackByteForByte) {

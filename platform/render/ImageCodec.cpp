@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "platform/render/SdlPixels.h"
+#include "platform/services/Files.h"
 
 namespace platform {
 
@@ -58,16 +58,42 @@ int CloseStream(SDL_RWops* rw) {
 
 }  // namespace
 
-std::shared_ptr<PixelTexture> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<PixelTexture> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error,
+                                          const PictureLimits& limits) {
     sdl::EnsureImageCodecs();
     if (bytes.empty()) {
         SetError(error, "empty file");
         return nullptr;
     }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        SetError(error, "the file is too large to be a picture");
+        return nullptr;
+    }
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+    if (!header) {
+        SetError(error, "not a PNG or JPEG picture");
+        return nullptr;
+    }
+    if (std::string refusal = limits.Refusal(header->width, header->height); !refusal.empty()) {
+        SetError(error, std::move(refusal));
+        return nullptr;
+    }
+    // Only the decoder the header names: the others SDL_image would try (SVG, TGA, ...) are not
+    // held to the limits.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    sdl::SurfacePtr surface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    sdl::SurfacePtr surface(!rw                                    ? nullptr
+                            : header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw)
+                                                                   : IMG_LoadJPG_RW(rw));
+    if (rw) SDL_RWclose(rw);
     if (!surface) {
         SetError(error, IMG_GetError());
+        return nullptr;
+    }
+    // The header and the decoder agree on the size; should they not, the limits still hold.
+    if (std::string refusal =
+            limits.Refusal(static_cast<std::uint32_t>(surface->w), static_cast<std::uint32_t>(surface->h));
+        !refusal.empty()) {
+        SetError(error, std::move(refusal));
         return nullptr;
     }
     auto pixels = sdl::ToPixelTexture(surface.get());
@@ -75,15 +101,16 @@ std::shared_ptr<PixelTexture> DecodeImage(std::span<const std::uint8_t> bytes, s
     return pixels;
 }
 
-std::shared_ptr<PixelTexture> LoadImageFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot open " + file.string());
+std::shared_ptr<PixelTexture> LoadImageFile(const std::filesystem::path& file, std::string* error,
+                                            const PictureLimits& limits) {
+    std::string problem;
+    const std::optional<Bytes> bytes =
+        ReadFileBytesUpTo(file, std::numeric_limits<std::uint64_t>::max(), problem);
+    if (!bytes) {
+        SetError(error, file.string() + " " + problem);
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return DecodeImage(bytes, error);
+    return DecodeImage(*bytes, error, limits);
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const PixelTexture& pixels) {

@@ -8,6 +8,7 @@
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/window/HeadlessDisplay.h"
+#include "support/DeclaredPng.h"
 #include "support/ScratchFolder.h"
 
 namespace platform::render_test {
@@ -63,6 +64,9 @@ TEST_F(SpriteLibraryTest, LoadsPngAndJpegByNameFromTheFirstFolderThatHasIt) {
 TEST_F(SpriteLibraryTest, MissingOrUndecodableFileIsLoggedOnceAndTheImageKeepsItsColour) {
     const std::uint8_t garbage[] = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
     WriteBytes(base_ / "broken/cat.png", garbage);
+    const std::string bomb = test::DeclaredPng(16384, 16384);
+    WriteBytes(pack_ / "big/bomb.png",
+               std::span(reinterpret_cast<const std::uint8_t*>(bomb.data()), bomb.size()));
     auto display = OpenHeadlessDisplay(40, 40);
     ASSERT_NE(display, nullptr);
     SetSprites(&library_);
@@ -71,7 +75,10 @@ TEST_F(SpriteLibraryTest, MissingOrUndecodableFileIsLoggedOnceAndTheImageKeepsIt
         const char* name;
         const char* logged;
     };
-    for (const Case& c : {Case{"missing/dog", "not found"}, Case{"broken/cat", "cannot be decoded"}}) {
+    const std::string bombLine = "cannot be decoded from " + (pack_ / "big/bomb.png").string() +
+                                 ": the picture is 16384 x 16384 pixels";
+    for (const Case& c : {Case{"missing/dog", "not found"}, Case{"broken/cat", "cannot be decoded"},
+                          Case{"big/bomb", bombLine.c_str()}}) {
         SCOPED_TRACE(c.name);
         World world;
         Image* image = Fill(Box(AddCanvas(world, "Canvas", 0)->Object(), "Picture", 0, 0, 40, 40), {0, 1, 0});

@@ -26,6 +26,7 @@ StagingFolder::StagingFolder(const fs::path& target) : target_(WithoutTrailingSl
     if (target_.has_parent_path()) fs::create_directories(target_.parent_path(), failure);
     if (failure) {
         error_ = "cannot create " + target_.parent_path().string() + ": " + failure.message();
+        systemError_ = failure.value();
         return;
     }
     path_ = MakeSibling("staging");
@@ -36,11 +37,16 @@ StagingFolder::~StagingFolder() {
     if (Ok()) fs::remove_all(path_, ignored);
 }
 
+void StagingFolder::Fail(const std::string& what) {
+    systemError_ = errno;
+    error_ = what + ": " + std::strerror(systemError_);
+}
+
 fs::path StagingFolder::MakeSibling(const char* marker) {
     const std::string name = "." + target_.filename().string() + "." + marker + "-XXXXXX";
     std::string pattern = (target_.parent_path() / name).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        error_ = "cannot create a folder beside " + target_.string() + ": " + std::strerror(errno);
+        Fail("cannot create a folder beside " + target_.string());
         return {};
     }
     return pattern;
@@ -52,7 +58,7 @@ bool StagingFolder::Commit() {
     const fs::file_status existing = fs::symlink_status(target_, failure);
     if (!fs::exists(existing)) {
         if (std::rename(path_.c_str(), target_.c_str()) != 0) {
-            error_ = "cannot move the unpacked files into " + target_.string() + ": " + std::strerror(errno);
+            Fail("cannot move the unpacked files into " + target_.string());
             return false;
         }
         path_.clear();
@@ -66,12 +72,12 @@ bool StagingFolder::Commit() {
     const fs::path aside = MakeSibling("old");
     if (aside.empty()) return false;
     if (std::rename(target_.c_str(), aside.c_str()) != 0) {
-        error_ = "cannot move " + target_.string() + " aside: " + std::strerror(errno);
+        Fail("cannot move " + target_.string() + " aside");
         ::rmdir(aside.c_str());
         return false;
     }
     if (std::rename(path_.c_str(), target_.c_str()) != 0) {
-        error_ = "cannot move the unpacked files into " + target_.string() + ": " + std::strerror(errno);
+        Fail("cannot move the unpacked files into " + target_.string());
         std::rename(aside.c_str(), target_.c_str());
         return false;
     }

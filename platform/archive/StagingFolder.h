@@ -18,6 +18,8 @@ public:
     bool Ok() const { return !path_.empty(); }
     // What failed, when construction or Commit did.
     const std::string& Error() const { return error_; }
+    // The system's error code behind Error(), 0 when there is none.
+    int SystemError() const { return systemError_; }
     const std::filesystem::path& Path() const { return path_; }
 
     // Replaces the target (which must be a folder or absent) with the staged folder. The
@@ -28,10 +30,13 @@ public:
 private:
     // A new empty folder named after the target with the marker and a unique ending.
     std::filesystem::path MakeSibling(const char* marker);
+    // Keeps what failed with errno's reason.
+    void Fail(const std::string& what);
 
     std::filesystem::path target_;
     std::filesystem::path path_;
     std::string error_;
+    int systemError_ = 0;
 };
 
 }  // namespace platform

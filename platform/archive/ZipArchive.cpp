@@ -14,15 +14,16 @@
 
 #include "platform/archive/StagingFolder.h"
 #include "platform/archive/ZipEntryName.h"
+#include "platform/services/Files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-ZipResult Failed(std::string error) {
+ZipResult Failed(std::string error, int systemError = 0) {
     LogError(error);
-    return {false, std::move(error)};
+    return {false, std::move(error), IsOutOfSpace(systemError)};
 }
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
@@ -33,29 +34,40 @@ struct ByteBudget {
     std::uint64_t used = 0;
 };
 
+// What went wrong with an entry, and the system's error code when writing it failed.
+struct EntryProblem {
+    std::string text;
+    int systemError = 0;
+
+    bool empty() const { return text.empty(); }
+    static EntryProblem System(const char* what, int error) {
+        return {std::string(what) + std::strerror(error), error};
+    }
+};
+
 using ChunkSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
 
 // Counts the bytes as they come out of the inflater: the declared size may lie.
-std::string InflateEntry(zip_t* archive, std::uint64_t index, ByteBudget& budget, const ChunkSink& sink) {
+EntryProblem InflateEntry(zip_t* archive, std::uint64_t index, ByteBudget& budget, const ChunkSink& sink) {
     zip_file_t* file = zip_fopen_index(archive, index, 0);
-    if (!file) return std::string("cannot be opened: ") + zip_strerror(archive);
+    if (!file) return {std::string("cannot be opened: ") + zip_strerror(archive)};
     std::vector<std::uint8_t> chunk(kChunkBytes);
-    std::string problem;
+    EntryProblem problem;
     for (;;) {
         const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
         if (got < 0) {
-            problem = std::string("cannot be read: ") + zip_file_strerror(file);
+            problem = {std::string("cannot be read: ") + zip_file_strerror(file)};
             break;
         }
         if (got == 0) break;
         const auto size = static_cast<std::uint64_t>(got);
         if (size > budget.limit - budget.used) {
-            problem = "unpacks past the limit of " + std::to_string(budget.limit) + " bytes";
+            problem = {"unpacks past the limit of " + std::to_string(budget.limit) + " bytes"};
             break;
         }
         budget.used += size;
         if (!sink(chunk.data(), size)) {
-            problem = std::string("cannot be written: ") + std::strerror(errno);
+            problem = EntryProblem::System("cannot be written: ", errno);
             break;
         }
     }
@@ -74,26 +86,25 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-std::string WriteEntryFile(zip_t* archive, std::uint64_t index, const fs::path& file, ByteBudget& budget) {
+EntryProblem WriteEntryFile(zip_t* archive, std::uint64_t index, const fs::path& file, ByteBudget& budget) {
     std::error_code failure;
     fs::create_directories(file.parent_path(), failure);
-    if (failure) return "cannot get its folder: " + failure.message();
+    if (failure) return {"cannot get its folder: " + failure.message(), failure.value()};
     // Only ever a new regular file: never through a link, never over something already there.
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return std::string("cannot be created: ") + std::strerror(errno);
-    std::string problem =
+    if (fd < 0) return EntryProblem::System("cannot be created: ", errno);
+    EntryProblem problem =
         InflateEntry(archive, index, budget,
                      [fd](const std::uint8_t* data, std::size_t size) { return WriteAll(fd, data, size); });
-    if (::close(fd) != 0 && problem.empty()) {
-        problem = std::string("cannot be written: ") + std::strerror(errno);
-    }
+    if (::close(fd) != 0 && problem.empty()) problem = EntryProblem::System("cannot be written: ", errno);
     return problem;
 }
 
-std::string MakeFolder(const fs::path& folder) {
+EntryProblem MakeFolder(const fs::path& folder) {
     std::error_code failure;
     fs::create_directories(folder, failure);
-    return failure ? "cannot be created: " + failure.message() : std::string{};
+    return failure ? EntryProblem{"cannot be created: " + failure.message(), failure.value()}
+                   : EntryProblem{};
 }
 
 // Unix archivers keep the file type in the high half of the external attributes.
@@ -169,13 +180,13 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::ReadEntry(std::size_t index
     std::vector<std::uint8_t> bytes;
     if (entries_[index].IsFolder()) return bytes;
     ByteBudget budget{maxBytes};
-    const std::string problem =
+    const EntryProblem problem =
         InflateEntry(archive_.get(), index, budget, [&bytes](const std::uint8_t* data, std::size_t size) {
             bytes.insert(bytes.end(), data, data + size);
             return true;
         });
     if (!problem.empty()) {
-        LogError(EntryMessage(index, problem));
+        LogError(EntryMessage(index, problem.text));
         return std::nullopt;
     }
     return bytes;
@@ -190,16 +201,16 @@ ZipResult ZipArchive::ExtractAll(const fs::path& targetFolder, const ZipLimits& 
     if (std::string error = CheckEntries(paths); !error.empty()) return Failed(std::move(error));
 
     StagingFolder staging(targetFolder);
-    if (!staging.Ok()) return Failed(ArchiveMessage(staging.Error()));
+    if (!staging.Ok()) return Failed(ArchiveMessage(staging.Error()), staging.SystemError());
     ByteBudget budget{limits.maxTotalBytes};
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const fs::path destination = staging.Path() / paths[i];
-        const std::string problem = entries_[i].IsFolder()
-                                        ? MakeFolder(destination)
-                                        : WriteEntryFile(archive_.get(), i, destination, budget);
-        if (!problem.empty()) return Failed(EntryMessage(i, problem));
+        const EntryProblem problem = entries_[i].IsFolder()
+                                         ? MakeFolder(destination)
+                                         : WriteEntryFile(archive_.get(), i, destination, budget);
+        if (!problem.empty()) return Failed(EntryMessage(i, problem.text), problem.systemError);
     }
-    if (!staging.Commit()) return Failed(ArchiveMessage(staging.Error()));
+    if (!staging.Commit()) return Failed(ArchiveMessage(staging.Error()), staging.SystemError());
     return {true, {}};
 }
 

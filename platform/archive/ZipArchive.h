@@ -25,7 +25,8 @@ struct ZipLimits {
 
 struct ZipResult {
     bool ok = false;
-    std::string error;  // names the archive and, when one is at fault, the entry
+    std::string error;        // names the archive and, when one is at fault, the entry
+    bool outOfSpace = false;  // a write failed for want of space, not for anything in the archive
 };
 
 // A zip archive opened for reading. Failures are logged as errors and answered through the

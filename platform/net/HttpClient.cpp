@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/services/Files.h"
+#include "platform/services/Settings.h"
 
 namespace platform {
 namespace {
@@ -40,20 +41,42 @@ HttpResultKind KindOf(CURLcode code) {
     }
 }
 
-HttpResult Failure(HttpResultKind kind, long status, std::string error) {
-    return {kind, status, std::move(error), {}};
+HttpResult Failure(HttpResultKind kind, long status, std::string error, bool outOfSpace = false) {
+    return {kind, status, std::move(error), {}, outOfSpace};
 }
+
+// The size limit that the setting's deadline is for.
+constexpr std::uint64_t kBytesPerDeadline = std::uint64_t{256} << 20;
+constexpr std::int64_t kDeadlineSeconds = 120;
 
 // How long the worker sleeps in curl at most when nothing happens; a cancel wakes it sooner.
 constexpr int kIdleWaitMs = 1000;
 
 }  // namespace
 
+std::string WithoutCredentials(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return std::string(url);
+    const std::size_t host = scheme + 3;
+    const std::size_t authorityEnd = std::min(url.find_first_of("/?#", host), url.size());
+    const std::size_t at = url.substr(0, authorityEnd).rfind('@');
+    if (at == std::string_view::npos || at < host) return std::string(url);
+    return std::string(url.substr(0, host)).append(url.substr(at + 1));
+}
+
+std::chrono::seconds HttpOptions::Deadline() const {
+    if (deadline) return *deadline;
+    const std::int64_t base = GetSettingNumber("transfer_deadline_seconds", kDeadlineSeconds);
+    const std::uint64_t shares =
+        std::max<std::uint64_t>(1, (maxBodyBytes + kBytesPerDeadline - 1) / kBytesPerDeadline);
+    return std::chrono::seconds(base * static_cast<std::int64_t>(std::min<std::uint64_t>(shares, 1u << 20)));
+}
+
 // Everything the worker touches. The handles are made on the owner's thread so that Cancel can
 // wake the worker at any time, and freed only after the worker is joined.
 struct HttpRequest::Transfer {
     Transfer(std::string url, std::optional<std::filesystem::path> file, HttpOptions options)
-        : url(std::move(url)), file(std::move(file)), options(options) {
+        : url(std::move(url)), file(std::move(file)), options(options), deadline(options.Deadline()) {
         if (!CurlReady()) return;
         multi = curl_multi_init();
         easy = curl_easy_init();
@@ -75,6 +98,7 @@ struct HttpRequest::Transfer {
     const std::string url;
     const std::optional<std::filesystem::path> file;
     const HttpOptions options;
+    const std::chrono::seconds deadline;  // worked out on the owner's thread, where settings are read
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
 
@@ -97,7 +121,7 @@ void HttpRequest::Transfer::Run() {
     if (result.kind == HttpResultKind::Success) {
         progress.store(1.0f);
     } else if (!cancelled.load()) {
-        LogError("HTTP GET " + url + ": " + result.error);
+        LogError("HTTP GET " + WithoutCredentials(url) + ": " + result.error);
     }
     done.store(true, std::memory_order_release);
 }
@@ -109,7 +133,8 @@ HttpResult HttpRequest::Transfer::Perform() {
     if (file) {
         partial.emplace(*file);
         if (!partial->Ok())
-            return Failure(HttpResultKind::DataProcessingError, 0, "cannot write " + file->string());
+            return Failure(HttpResultKind::DataProcessingError, 0, "cannot write " + file->string(),
+                           IsOutOfSpace(partial->SystemError()));
     }
     if (!Configure()) return Failure(HttpResultKind::ConnectionError, 0, "the allowed schemes cannot be set");
     curl_multi_add_handle(multi, easy);
@@ -132,6 +157,8 @@ bool HttpRequest::Transfer::Configure() {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
+    // A server that trickles a few bytes a second passes the low-speed rule forever.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(deadline.count()));
     // Refuses an announced length over the limit up front; OnWrite counts what really arrives.
     const auto announcedLimit =
         std::min<std::uint64_t>(options.maxBodyBytes, std::numeric_limits<curl_off_t>::max());
@@ -177,7 +204,8 @@ HttpResult HttpRequest::Transfer::Outcome(CURLcode code) {
             "the body is larger than the limit of " + std::to_string(options.maxBodyBytes) + " bytes");
     }
     if (partial && !partial->Ok()) {
-        return Failure(HttpResultKind::DataProcessingError, status, "writing " + url + " to disk failed");
+        return Failure(HttpResultKind::DataProcessingError, status, "writing " + url + " to disk failed",
+                       IsOutOfSpace(partial->SystemError()));
     }
     if (code != CURLE_OK) {
         return Failure(KindOf(code), status, errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
@@ -187,7 +215,8 @@ HttpResult HttpRequest::Transfer::Outcome(CURLcode code) {
                 std::move(body)};
     }
     if (partial && !partial->Commit()) {
-        return Failure(HttpResultKind::DataProcessingError, status, "saving " + url + " failed");
+        return Failure(HttpResultKind::DataProcessingError, status, "saving " + url + " failed",
+                       IsOutOfSpace(partial->SystemError()));
     }
     return {HttpResultKind::Success, status, {}, std::move(body)};
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct HttpResult {
     long status = 0;                 // of the last HTTP response; 0 for file URLs or when none came
     std::string error;               // empty on success
     std::vector<std::uint8_t> body;  // into-memory requests only; kept on protocol errors too
+    bool outOfSpace = false;         // a download to a file could not be written for want of space
 };
 
 struct HttpOptions {
@@ -37,7 +39,18 @@ struct HttpOptions {
     std::chrono::seconds lowSpeedTime{30};
     long maxRedirects = 5;
     std::uint64_t maxBodyBytes = std::uint64_t{256} << 20;
+    // The whole transfer must be over by then, however steadily bytes trickle in. None: as long
+    // as the size limit allows, at the pace of the setting "transfer_deadline_seconds" (120 s
+    // unless given) for every 256 MiB of it.
+    std::optional<std::chrono::seconds> deadline;
+
+    // The deadline that applies: the one given, else the one derived from the size limit.
+    std::chrono::seconds Deadline() const;
 };
+
+// The address without the user name and password it may carry ("http://user:pass@host/x"
+// gives "http://host/x"): what may be saved or logged of an address.
+std::string WithoutCredentials(std::string_view url);
 
 // One HTTP(S) or file GET, run on its own worker thread from construction on. Only http,
 // https and file URLs are fetched and redirects may only go to http or https; TLS peers are

@@ -204,9 +204,16 @@ AtomicFileWriter::AtomicFileWriter(fs::path target) : target_(std::move(target))
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {
+        systemError_ = errno;
         LogErrno("Cannot create a temporary file for", target_);
         temp_.clear();
     }
+}
+
+void AtomicFileWriter::Fail(std::string_view what) {
+    systemError_ = errno;
+    LogErrno(what, target_);
+    Discard();
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -224,23 +231,20 @@ void AtomicFileWriter::Discard() {
 bool AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
     if (!Ok()) return false;
     if (WriteAll(fd_, bytes)) return true;
-    LogErrno("Cannot write", target_);
-    Discard();
+    Fail("Cannot write");
     return false;
 }
 
 bool AtomicFileWriter::Commit() {
     if (!Ok()) return false;
     if (::fsync(fd_) != 0) {
-        LogErrno("Cannot flush", target_);
-        Discard();
+        Fail("Cannot flush");
         return false;
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        LogErrno("Cannot close", target_);
-        Discard();
+        Fail("Cannot close");
         return false;
     }
     // Looked at again right before the rename, which would replace whatever is there by then.
@@ -250,8 +254,7 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        LogErrno("Cannot replace", target_);
-        Discard();
+        Fail("Cannot replace");
         return false;
     }
     temp_.clear();
@@ -335,6 +338,10 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
         if (!writer.Write(std::span(block, static_cast<std::size_t>(got)))) return false;
     }
     return writer.Commit();
+}
+
+bool IsOutOfSpace(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
 
 void RemoveInterruptedWrites(const fs::path& folder) {

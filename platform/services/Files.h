@@ -51,13 +51,18 @@ public:
     // Flushes the temporary file, renames it over the target and flushes the folder.
     bool Commit();
     const std::filesystem::path& TempPath() const { return temp_; }
+    // The system's error code of the step that failed; 0 while none did.
+    int SystemError() const { return systemError_; }
 
 private:
+    // Logs the failed step with errno's reason, then drops the temporary.
+    void Fail(std::string_view what);
     void Discard();
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
     int fd_ = -1;
+    int systemError_ = 0;
 };
 
 // Whether anything (file or folder) is at the path.
@@ -74,6 +79,9 @@ bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 // The regular files directly inside the folder, sorted by name; folders and the
 // temporaries of interrupted atomic writes are left out. A missing folder has none.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+// Whether a failed write's error code means the disk (or the quota, or the file-size limit)
+// is full, as opposed to anything about the file.
+bool IsOutOfSpace(int systemError);
 // Removes the temporaries that atomic writes of processes no longer running left in the
 // folder (not below it) when they were killed mid-write.
 void RemoveInterruptedWrites(const std::filesystem::path& folder);

@@ -18,6 +18,24 @@ namespace {
 
 constexpr const char* kPackName = "gameplay";
 constexpr const char* kNextScene = "Menu";
+constexpr float kStallSeconds = 10.0f;
+constexpr float kPackInPlace = 100.0f;
+constexpr const char* kDownloading = "Downloading\nGame Assets";
+constexpr const char* kStalled = "Downloading Slowly\nTap to Try Again";
+
+const char* FailureText(quorvane::zipdownloader::ZipFailure failure) {
+    using quorvane::zipdownloader::ZipFailure;
+    switch (failure) {
+        case ZipFailure::NoSpace:
+            return "Not enough space on this device";
+        case ZipFailure::Damaged:
+            return "The download was damaged, tap to try again";
+        case ZipFailure::None:
+        case ZipFailure::Connection:
+            break;
+    }
+    return "Download Failed\nPlease Check Your Internet Connection";
+}
 
 }  // namespace
 
@@ -49,6 +67,7 @@ std::function<void(Args...)> AssetsDownloaderController::WhileAlive(
 void AssetsDownloaderController::StartDownload() {
     m_isSameZip = false;
     m_hasFailed = false;
+    m_secondsWithoutProgress = 0.0f;
     m_zipDownloadSystem->Download(kPackName, WhileAlive(&AssetsDownloaderController::OnStartDownloadZip),
                                   WhileAlive(&AssetsDownloaderController::OnDownloadZipSuccess),
                                   WhileAlive(&AssetsDownloaderController::OnDownloadZipFailed),
@@ -66,11 +85,14 @@ void AssetsDownloaderController::StartDownload() {
     } else {
         m_targetBarX = -m_barWidth;
         m_animSpeedX = m_downloadingSpeed;
-        m_loadingStatus->text = "Downloading\nGame Assets";
+        m_loadingStatus->text = kDownloading;
     }
+    m_isDownloading = !m_isSameZip;
+    m_shownPercentage = m_loadingText->text;
 }
 
 void AssetsDownloaderController::UpdateSceneController(float dt) {
+    WatchForStall(dt);
     if (!m_isAnimating) return;
     float x = std::min(m_targetBarX, m_loadingBar->anchoredPosition.x + m_animSpeedX * dt);
     if (x >= 0.0f) {
@@ -93,27 +115,48 @@ void AssetsDownloaderController::OnSameZipVersion() {
     m_isSameZip = true;
 }
 
+// Progress runs from 0 to 1, then comes once more as 100 when the pack is in place.
 void AssetsDownloaderController::OnDownloadProgressing(float progress) {
+    const float share = progress >= kPackInPlace ? 1.0f : std::clamp(progress, 0.0f, 1.0f);
     char line[32];
-    std::snprintf(line, sizeof line, "%.1f%%", progress * 100.0);
+    std::snprintf(line, sizeof line, "%.1f%%", static_cast<double>(share) * 100.0);
     platform::LogInfo(line);
-    m_targetBarX = m_barWidth * progress - m_barWidth;
+    m_targetBarX = m_barWidth * share - m_barWidth;
 }
 
 void AssetsDownloaderController::OnDownloadZipSuccess() {
     m_isAnimating = false;
+    m_isDownloading = false;
     ToMenu(m_menuDelay);
 }
 
 void AssetsDownloaderController::OnDownloadZipFailed() {
     platform::LogError("** Failed");
-    m_loadingStatus->text = "Download Failed\nPlease Check Your Internet Connection";
+    m_loadingStatus->text = FailureText(m_zipDownloadSystem->LastFailure());
     m_isAnimating = false;
+    m_isDownloading = false;
     m_hasFailed = true;
 }
 
+void AssetsDownloaderController::WatchForStall(float dt) {
+    if (!m_isDownloading) return;
+    if (m_loadingText->text != m_shownPercentage) {
+        m_shownPercentage = m_loadingText->text;
+        m_secondsWithoutProgress = 0.0f;
+        if (m_loadingStatus->text == kStalled) m_loadingStatus->text = kDownloading;
+        return;
+    }
+    m_secondsWithoutProgress += dt;
+    if (Stalled()) m_loadingStatus->text = kStalled;
+}
+
+bool AssetsDownloaderController::Stalled() const {
+    return m_isDownloading && m_secondsWithoutProgress >= kStallSeconds;
+}
+
+// Starting again drops the transfer under way, if any: the downloader runs one at a time.
 void AssetsDownloaderController::RetryDownload() {
-    if (m_hasFailed) StartDownload();
+    if (m_hasFailed || Stalled()) StartDownload();
 }
 
 void AssetsDownloaderController::ToMenu(double delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
@@ -19,8 +20,9 @@ class ZipDownloaderSystem;
 namespace tumblewick::posyvale {
 
 // The first scene: asks for the "gameplay" pack, shows a bar with a percentage and a status
-// line, and goes on to "Menu" once the pack is in place. After a failed download a tap on the
-// status line tries again.
+// line, and goes on to "Menu" once the pack is in place. After a failed download the status line
+// says why (the network, a full disk, a damaged pack), and a tap on it tries again; so does a tap
+// while a download has shown no progress for ten seconds, which drops the stalled transfer.
 class AssetsDownloaderController : public platform::Component, public quorvane::core::ISceneController {
 public:
     void AwakeSceneController(quorvane::core::ISceneStarter&) override {}
@@ -35,7 +37,7 @@ public:
     void OnDownloadZipFailed();
     void OnSameZipVersion();
     void OnDownloadProgressing(float progress);
-    // Bound to the status line: starts the download again, only after one failed.
+    // Bound to the status line: starts the download again after one failed or stalled.
     void RetryDownload();
 
     template <class T>
@@ -56,6 +58,9 @@ private:
     // Puts the bar's fill at x (-width: empty, 0: full) and shows the share it covers.
     void SetProgress(float barX);
     void ToMenu(double delay);
+    // Counts the seconds the shown percentage stays put while downloading.
+    void WatchForStall(float dt);
+    bool Stalled() const;
 
     platform::RectTransform* m_loadingBar = nullptr;
     platform::Text* m_loadingText = nullptr;
@@ -73,6 +78,9 @@ private:
     bool m_isSameZip = false;
     float m_animSpeedX = 0.0f;
     bool m_hasFailed = false;
+    bool m_isDownloading = false;
+    float m_secondsWithoutProgress = 0.0f;
+    std::string m_shownPercentage;
     platform::RoutineGroup m_routines;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/archive/StagingFolder.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/services/Files.h"
 
 namespace quorvane::zipdownloader {
 
@@ -61,40 +62,44 @@ std::string InTheWay(const fs::path& place, bool folder) {
     return place.string() + (folder ? " is there and is not a folder" : " is a folder");
 }
 
-std::string ReplaceFolder(const fs::path& replacement, const fs::path& target) {
+platform::ZipResult Refused(std::string problem, int systemError = 0) {
+    return {false, std::move(problem), platform::IsOutOfSpace(systemError)};
+}
+
+platform::ZipResult ReplaceFolder(const fs::path& replacement, const fs::path& target) {
     platform::StagingFolder staging(target);
-    if (!staging.Ok()) return staging.Error();
+    if (!staging.Ok()) return Refused(staging.Error(), staging.SystemError());
     std::error_code failure;
     // A folder renamed onto an empty one takes its place.
     fs::rename(replacement, staging.Path(), failure);
-    if (failure) return Problem("cannot move the new copy beside " + target.string(), failure);
-    return staging.Commit() ? std::string{} : staging.Error();
+    if (failure) return Refused(Problem("cannot move the new copy beside " + target.string(), failure));
+    if (!staging.Commit()) return Refused(staging.Error(), staging.SystemError());
+    return {true, {}};
 }
 
 }  // namespace
 
-std::string InstallPack(const platform::ZipArchive& archive, const fs::path& extractPath,
-                        std::string_view packFolder, const platform::ZipLimits& limits) {
+platform::ZipResult InstallPack(const platform::ZipArchive& archive, const fs::path& extractPath,
+                                std::string_view packFolder, const platform::ZipLimits& limits) {
     const IncomingFolder incoming(extractPath / ("." + std::string(packFolder) + ".incoming"));
-    if (const platform::ZipResult unpacked = archive.ExtractAll(incoming.path, limits); !unpacked.ok)
-        return unpacked.error;
+    if (platform::ZipResult unpacked = archive.ExtractAll(incoming.path, limits); !unpacked.ok)
+        return unpacked;
 
     std::error_code failure;
     const std::vector<fs::path> items = SortedChildren(incoming.path, failure);
-    if (failure) return Problem("cannot list " + incoming.path.string(), failure);
+    if (failure) return Refused(Problem("cannot list " + incoming.path.string(), failure));
     // A pack lives in its own folder only: anything beside it could overwrite the child's
     // saved files in the data folder, so such an archive is refused whole.
     for (const fs::path& item : items) {
         if (item.filename() != packFolder || !IsFolder(item)) {
-            return "the pack holds \"" + item.filename().string() + "\" outside its folder \"" +
-                   std::string(packFolder) + "/\"";
+            return Refused("the pack holds \"" + item.filename().string() + "\" outside its folder \"" +
+                           std::string(packFolder) + "/\"");
         }
     }
-    if (items.empty()) return "the pack has no folder \"" + std::string(packFolder) + "/\"";
+    if (items.empty()) return Refused("the pack has no folder \"" + std::string(packFolder) + "/\"");
     const fs::path target = extractPath / packFolder;
-    if (std::string problem = InTheWay(target, true); !problem.empty()) return problem;
-    if (std::string problem = ReplaceFolder(items.front(), target); !problem.empty()) return problem;
-    return {};
+    if (std::string problem = InTheWay(target, true); !problem.empty()) return Refused(std::move(problem));
+    return ReplaceFolder(items.front(), target);
 }
 
 }  // namespace quorvane::zipdownloader

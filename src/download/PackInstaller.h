@@ -4,10 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class ZipArchive;
-struct ZipLimits;
-}  // namespace platform
+#include "platform/archive/ZipArchive.h"
 
 namespace quorvane::zipdownloader {
 
@@ -17,9 +14,9 @@ namespace quorvane::zipdownloader {
 // copy stays usable until then. An archive holding anything outside that folder is refused,
 // so a pack can never overwrite the saved files beside it. An archive with an entry that would land outside
 // the unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is written. The
-// temporary folder is removed however it ends. Answers what went wrong, or nothing when the pack is in place.
-// Unpacking stops, and fails, at the limits.
-std::string InstallPack(const platform::ZipArchive& archive, const std::filesystem::path& extractPath,
-                        std::string_view packFolder, const platform::ZipLimits& limits);
+// temporary folder is removed however it ends. Answers whether the pack is in place, and if not
+// why (with whether the disk was full). Unpacking stops, and fails, at the limits.
+platform::ZipResult InstallPack(const platform::ZipArchive& archive, const std::filesystem::path& extractPath,
+                                std::string_view packFolder, const platform::ZipLimits& limits);
 
 }  // namespace quorvane::zipdownloader

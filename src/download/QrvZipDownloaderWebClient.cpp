@@ -20,11 +20,12 @@ void QrvZipDownloaderWebClient::OnDownloadFileCompleted(platform::HttpResult res
     const ZipResultCallback onFailed = std::exchange(m_onFailed, nullptr);
     if (result.kind != platform::HttpResultKind::Success) {
         ReportFailure(onFailed, "ZipDownloader *************  zip Load Failed : " + result.error,
-                      result.error);
+                      result.error, FailureOf(result));
         return;
     }
-    if (const std::string problem = OnExtract(ArchivePath()); !problem.empty()) {
-        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + problem, problem);
+    if (const platform::ZipResult installed = OnExtract(ArchivePath()); !installed.ok) {
+        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + installed.error,
+                      installed.error, FailureOf(installed));
         return;
     }
     platform::LogInfo("ZipDownloader *************  extract done");

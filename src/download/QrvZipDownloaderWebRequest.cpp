@@ -36,16 +36,23 @@ void QrvZipDownloaderWebRequest::OnTransferDone(platform::HttpResult result,
         ReportFailure(
             onFailed,
             "ZipDownloader *************  zip Load Failed" + result.error + " -- " + KindName(result.kind),
-            result.error);
+            result.error, FailureOf(result));
         return;
     }
     platform::LogInfo("ZipDownloader *************  zip Load done in : " + ElapsedSeconds());
     const std::filesystem::path zipPath = ArchivePath();
-    const std::string problem = platform::WriteFileAtomic(zipPath, result.body)
-                                    ? OnExtract(zipPath)
-                                    : "the pack cannot be saved as " + zipPath.string();
-    if (!problem.empty()) {
-        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + problem, problem);
+    platform::AtomicFileWriter archive(zipPath);
+    if (!archive.Write(result.body) || !archive.Commit()) {
+        const std::string problem = "the pack cannot be saved as " + zipPath.string();
+        // Short of a full disk, a file that cannot be written is no fault of the pack.
+        ReportFailure(
+            onFailed, "ZipDownloader *************  zip extract failed: " + problem, problem,
+            platform::IsOutOfSpace(archive.SystemError()) ? ZipFailure::NoSpace : ZipFailure::Connection);
+        return;
+    }
+    if (const platform::ZipResult installed = OnExtract(zipPath); !installed.ok) {
+        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + installed.error,
+                      installed.error, FailureOf(installed));
         return;
     }
     platform::LogInfo("ZipDownloader ************** extract zip done! time = " + ElapsedSeconds());

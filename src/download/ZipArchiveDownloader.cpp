@@ -22,21 +22,22 @@ void ZipArchiveDownloader::OnTransferDone(platform::HttpResult result, const Zip
         ReportFailure(onFailed,
                       "ZipDownloader *************  zip Load Failed" + result.error + " --- " +
                           KindName(result.kind) + " time : " + ElapsedSeconds(),
-                      result.error);
+                      result.error, FailureOf(result));
         return;
     }
     platform::LogInfo("ZipDownloader *************  zip Load done time : " + ElapsedSeconds());
-    if (const std::string problem = OnExtract(std::move(result.body)); !problem.empty()) {
-        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + problem, problem);
+    if (const platform::ZipResult installed = OnExtract(std::move(result.body)); !installed.ok) {
+        ReportFailure(onFailed, "ZipDownloader *************  zip extract failed: " + installed.error,
+                      installed.error, FailureOf(installed));
         return;
     }
     ReportSuccess(onSuccess);
 }
 
-std::string ZipArchiveDownloader::OnExtract(std::vector<std::uint8_t> data) const {
+platform::ZipResult ZipArchiveDownloader::OnExtract(std::vector<std::uint8_t> data) const {
     const std::optional<platform::ZipArchive> archive =
         platform::ZipArchive::OpenMemory(std::move(data), ZipURL());
-    if (!archive) return "the pack is not a readable zip archive";
+    if (!archive) return {false, "the pack is not a readable zip archive"};
     for (const platform::ZipEntry& entry : archive->Entries()) {
         platform::LogInfo("ZipDownloader *************  Entry Name: " +
                           platform::PrintableEntryName(entry.name));

@@ -16,7 +16,7 @@ public:
 private:
     void OnTransferDone(platform::HttpResult result, const ZipResultCallback& onSuccess,
                         const ZipResultCallback& onFailed);
-    std::string OnExtract(std::vector<std::uint8_t> data) const;
+    platform::ZipResult OnExtract(std::vector<std::uint8_t> data) const;
 };
 
 }  // namespace quorvane::zipdownloader

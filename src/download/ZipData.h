@@ -26,11 +26,16 @@ struct ZipData {
     }
 };
 
+// Why a download failed, in the terms the first scene tells a parent: the network (and
+// whatever else is no fault of the pack or the disk), a full disk, or a damaged pack.
+enum class ZipFailure { None = 0, Connection = 1, NoSpace = 2, Damaged = 3 };
+
 // What a finished transfer hands to its callbacks.
 struct ZipDownloadData {
     ZipData m_zipData;
     std::string m_reason;  // "success!" or what went wrong
     std::string m_time;    // seconds since the transfer started
+    ZipFailure m_failure = ZipFailure::None;
 };
 
 enum class ZipVersionStatus { DOWNLOAD_NEEDED = 0, DOWNLOAD_NOT_NEEDED = 1, UNREGISTERED_ZIP = 2 };

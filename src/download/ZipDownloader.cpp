@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/archive/ZipArchive.h"
 #include "platform/core/World.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
@@ -25,7 +24,7 @@ void ZipDownloader::Init(const ZipData& zipData, const std::string& zipUrl, cons
 void ZipDownloader::BeginTransfer(std::unique_ptr<platform::HttpRequest> request, TransferDone onDone) {
     m_routines.CancelAll();
     m_request = std::move(request);
-    platform::LogInfo("ZipDownloader ************* try load zip " + m_zipUrl);
+    platform::LogInfo("ZipDownloader ************* try load zip " + platform::WithoutCredentials(m_zipUrl));
     m_startDownloadTime = platform::LocalNow();
     m_startSeconds = platform::RealtimeSinceStartup();
     m_routines.Add(GetWorld()->Routines().WaitUntil([this] { return m_request->IsDone(); },
@@ -41,18 +40,19 @@ void ZipDownloader::After(double seconds, platform::Scheduler::Routine routine) 
     m_routines.Add(GetWorld()->Routines().After(seconds, std::move(routine)));
 }
 
-std::string ZipDownloader::Install(const platform::ZipArchive& archive) const {
+platform::ZipResult ZipDownloader::Install(const platform::ZipArchive& archive) const {
     platform::ZipLimits limits;
     limits.maxTotalBytes = static_cast<std::uint64_t>(std::max(m_maxUnpackMegabytes, 0)) << 20;
     return InstallPack(archive, m_extractPath, PackFolderName(m_zipName), limits);
 }
 
-std::string ZipDownloader::OnExtract(const std::filesystem::path& zipPath) const {
+platform::ZipResult ZipDownloader::OnExtract(const std::filesystem::path& zipPath) const {
     std::optional<platform::ZipArchive> archive = platform::ZipArchive::OpenFile(zipPath);
-    const std::string problem = archive ? Install(*archive) : "the pack is not a readable zip archive";
+    platform::ZipResult installed =
+        archive ? Install(*archive) : platform::ZipResult{false, "the pack is not a readable zip archive"};
     archive.reset();
     platform::DeleteFile(zipPath);
-    return problem;
+    return installed;
 }
 
 void ZipDownloader::ReportSuccess(const ZipResultCallback& onSuccess) const {
@@ -60,9 +60,18 @@ void ZipDownloader::ReportSuccess(const ZipResultCallback& onSuccess) const {
 }
 
 void ZipDownloader::ReportFailure(const ZipResultCallback& onFailed, const std::string& logLine,
-                                  std::string reason) const {
+                                  std::string reason, ZipFailure failure) const {
     platform::LogError(logLine);
-    if (onFailed) onFailed({m_zipData, std::move(reason), ElapsedSeconds()});
+    if (onFailed) onFailed({m_zipData, std::move(reason), ElapsedSeconds(), failure});
+}
+
+ZipFailure ZipDownloader::FailureOf(const platform::HttpResult& result) {
+    if (result.kind != platform::HttpResultKind::DataProcessingError) return ZipFailure::Connection;
+    return result.outOfSpace ? ZipFailure::NoSpace : ZipFailure::Damaged;
+}
+
+ZipFailure ZipDownloader::FailureOf(const platform::ZipResult& result) {
+    return result.outOfSpace ? ZipFailure::NoSpace : ZipFailure::Damaged;
 }
 
 std::string ZipDownloader::ElapsedSeconds() const {

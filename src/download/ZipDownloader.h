@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/archive/ZipArchive.h"
 #include "platform/core/Component.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Scheduler.h"
 #include "src/download/IZipDownloader.h"
-
-namespace platform {
-class ZipArchive;
-}
 
 namespace quorvane::zipdownloader {
 
@@ -45,15 +42,19 @@ protected:
 
     // The file the pack is saved as until it is unpacked.
     std::filesystem::path ArchivePath() const { return m_extractPath / m_zipName; }
-    // Puts the archive's content in place; what went wrong, or nothing.
-    std::string Install(const platform::ZipArchive& archive) const;
+    // Puts the archive's content in place; whether it is, and if not why.
+    platform::ZipResult Install(const platform::ZipArchive& archive) const;
     // Installs the saved archive file, then deletes it, whatever the outcome.
-    std::string OnExtract(const std::filesystem::path& zipPath) const;
+    platform::ZipResult OnExtract(const std::filesystem::path& zipPath) const;
 
     void ReportSuccess(const ZipResultCallback& onSuccess) const;
-    // Logs the line as an error and hands the reason to the failure callback.
-    void ReportFailure(const ZipResultCallback& onFailed, const std::string& logLine,
-                       std::string reason) const;
+    // Logs the line as an error and hands the reason and its kind to the failure callback.
+    void ReportFailure(const ZipResultCallback& onFailed, const std::string& logLine, std::string reason,
+                       ZipFailure failure) const;
+    // A transfer that failed: the network's fault, unless the bytes could not be taken.
+    static ZipFailure FailureOf(const platform::HttpResult& result);
+    // A pack that could not be put in place: a full disk, or else a damaged pack.
+    static ZipFailure FailureOf(const platform::ZipResult& result);
     // Wall-clock seconds since the transfer began, as text.
     std::string ElapsedSeconds() const;
     static const char* KindName(platform::HttpResultKind kind);

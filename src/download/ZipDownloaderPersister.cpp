@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/net/HttpClient.h"
 #include "src/core/PersisterFile.h"
 
 namespace quorvane::zipdownloader {
@@ -34,7 +35,7 @@ void ZipDownloaderPersister::InitZipVersion(const std::vector<ZipData>& configur
     for (const ZipData& pack : configured) {
         const bool known = FindPack(m_data.m_zipVersion, pack.m_zipName) != m_data.m_zipVersion.end() ||
                            FindPack(added, pack.m_zipName) != added.end();
-        if (!known) added.emplace_back(pack.m_zipName, pack.m_url);
+        if (!known) added.emplace_back(pack.m_zipName, platform::WithoutCredentials(pack.m_url));
     }
     m_data.m_zipVersion.insert(m_data.m_zipVersion.end(), added.begin(), added.end());
 }
@@ -47,7 +48,8 @@ int ZipDownloaderPersister::GetZipVersion(std::string_view zipName) const {
 void ZipDownloaderPersister::SaveVersion(const ZipData& zipData) {
     const auto saved = FindPack(m_data.m_zipVersion, zipData.m_zipName);
     if (saved == m_data.m_zipVersion.end()) return;
-    saved->m_url = zipData.m_url;
+    // The file is plain text in the data folder: a password in the address stays out of it.
+    saved->m_url = platform::WithoutCredentials(zipData.m_url);
     saved->m_version = zipData.m_version;
 }
 

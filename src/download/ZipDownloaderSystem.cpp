@@ -87,7 +87,8 @@ void ZipDownloaderSystem::OnZipSuccess(const ZipDownloadData& result) {
 }
 
 // The downloader has logged why; the saved version stays, so the next Download tries again.
-void ZipDownloaderSystem::OnZipFailed(const ZipDownloadData&) {
+void ZipDownloaderSystem::OnZipFailed(const ZipDownloadData& result) {
+    m_lastFailure = result.m_failure;
     if (const Callback onFailed = std::exchange(m_onZipDownloadFailed, nullptr)) onFailed();
 }
 

@@ -43,6 +43,8 @@ public:
     ZipVersionStatus Download(std::string_view zipName, Callback onZipStartDownload, Callback onZipSuccess,
                               Callback onZipFailed, ProgressCallback onZipDownloadProgressing,
                               Callback onSameZipVersion);
+    // Why the last download failed; None before any failed.
+    ZipFailure LastFailure() const { return m_lastFailure; }
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
@@ -62,6 +64,7 @@ private:
     Callback m_onZipDownloadSuccess;
     Callback m_onZipDownloadFailed;
     ProgressCallback m_onZipDownloadProgressing;
+    ZipFailure m_lastFailure = ZipFailure::None;
 };
 
 }  // namespace quorvane::zipdownloader

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "src/download/ZipDownloaderPersister.h"
+#include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
 
@@ -93,6 +95,9 @@ TEST_F(AssetsDownloaderBootTest, FirstStartDownloadsThePackThenGoesToTheMenu) {
 
     EXPECT_TRUE(std::filesystem::exists(world_.Data() / "gameplay/CREDITS.txt"));
     EXPECT_EQ(SavedGameplayVersion(), BuiltPackVersion()) << "the configured version is the built pack's";
+    // The last report, the pack in place, is a whole bar.
+    EXPECT_TRUE(log_.Contains(platform::LogLevel::Info, "100.0%"));
+    EXPECT_FALSE(log_.Contains(platform::LogLevel::Info, "10000.0%"));
 }
 
 TEST_F(AssetsDownloaderBootTest, CurrentPackFillsTheBarAndGoesToTheMenuWithoutDownloading) {
@@ -144,6 +149,43 @@ TEST_F(AssetsDownloaderBootTest, FailedDownloadShowsWhyAndATapOnTheStatusTriesAg
     ASSERT_GT(FramesUntil([&] { return InMenu(); }), 0);
     EXPECT_EQ(Count(log_, "try load zip"), 2);
     EXPECT_EQ(SavedGameplayVersion(), BuiltPackVersion());
+}
+
+// The network's text stays for the network; a full disk and a damaged pack are told apart,
+// and a tap tries again after any of them.
+TEST_F(AssetsDownloaderBootTest, AFailedDownloadSaysWhyOnTheStatusLine) {
+    const LoopbackHttpServer server(
+        {{"/garbage/gameplay.zip", {.body = "not a zip archive"}},
+         {"/cut/gameplay.zip", {.body = std::string(4000, 'z'), .cutAfter = 1000}}});
+    ASSERT_TRUE(server.Ok());
+    struct Case {
+        const char* what;
+        std::string packBase;
+        std::optional<rlim_t> fileSizeLimit;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"server down", "http://127.0.0.1:1", {}, kFailed},
+        {"not an archive", server.Url("/garbage"), {}, "The download was damaged, tap to try again"},
+        {"cut short", server.Url("/cut"), {}, "The download was damaged, tap to try again"},
+        {"a full disk", kBuiltPacks, 32 * 1024, "Not enough space on this device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedSetting packBase("pack_base", c.packBase);
+        std::optional<platform::test::FileSizeLimit> full;
+        if (c.fileSizeLimit) full.emplace(*c.fileSizeLimit);
+        if (world_.World().ActiveSceneName() == "Boot") {
+            TapStatus();
+        } else {
+            Start();
+        }
+        ASSERT_GT(FramesUntil([&] { return Status() != kDownloading; }), 0);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(SavedGameplayVersion(), 0);
+        EXPECT_FALSE(std::filesystem::exists(world_.Data() / "gameplay"));
+    }
+    EXPECT_EQ(Count(log_, "try load zip"), 4) << "each failure let a tap try again";
 }
 
 TEST_F(AssetsDownloaderBootTest, LeavingTheSceneMidDownloadKeepsThePackAndDropsTheReports) {

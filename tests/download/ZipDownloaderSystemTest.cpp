@@ -8,11 +8,14 @@
 #include "platform/services/Log.h"
 #include "src/core/QrvEngine.h"
 #include "src/download/ZipDownloaderPersister.h"
+#include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
+#include "tests/download/ZipFixture.h"
 
 namespace quorvane::zipdownloader::test {
 namespace {
 
+using platform::test::LoopbackHttpServer;
 using platform::test::ReadText;
 using platform::test::WriteText;
 
@@ -127,6 +130,29 @@ TEST_F(ZipDownloaderSystemTest, FailedDownloadLeavesTheSavedVersionAndTheNextOne
     EXPECT_EQ(first.succeeded, 0);
     EXPECT_EQ(system_->GetSavedZipVersion("gameplay"), 1);
     EXPECT_EQ(DownloadNow(*system_, "gameplay").status, ZipVersionStatus::DOWNLOAD_NEEDED);
+}
+
+// The address a pack came from is saved in plain text: never with a password in it.
+TEST_F(ZipDownloaderSystemTest, APackAddressIsSavedAndLoggedWithoutItsCredentials) {
+    const LoopbackHttpServer server(
+        {{"/packs/gameplay.zip", {.body = StoredZip({{"gameplay/a.txt", "one"}})}}});
+    ASSERT_TRUE(server.Ok());
+    Start(SavedGameplay(1));
+    const std::string base = server.Base();
+    const ScopedSetting packBase("pack_base",
+                                 "http://parent:s3cret@" + base.substr(base.find("://") + 3) + "/packs");
+    const platform::ScopedLogCapture log;
+    Calls calls;
+    system_->Download(
+        "gameplay", nullptr, [&] { ++calls.succeeded; }, [&] { ++calls.failed; }, nullptr, nullptr);
+    ASSERT_TRUE(world_.RunUntil([&] { return calls.succeeded + calls.failed > 0; }));
+    ASSERT_EQ(calls.succeeded, 1);
+
+    const std::string saved = ReadText(ZipDownloaderPersister::GetPath());
+    EXPECT_NE(saved.find(R"("m_url":")" + base + R"(/packs/gameplay.zip")"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("s3cret"), std::string::npos) << saved;
+    for (const platform::LogLine& line : log.Lines())
+        EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
 }
 
 }  // namespace

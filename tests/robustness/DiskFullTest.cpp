@@ -1,6 +1,4 @@
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include "src/core/JsonDataSerializer.h"
 #include "src/core/PersisterFile.h"
 #include "src/pretend/save/PtdPersister.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace quorvane::pretend::test {
@@ -66,28 +65,6 @@ private:
     fs::path path_;
     bool mounted_ = false;
     std::string error_;
-};
-
-// For the scope no file may grow past `bytes`: a write beyond fails (EFBIG) as it would on a
-// full disk. The signal such a write raises is ignored, so the write itself reports it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : previousHandler_(::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    sighandler_t previousHandler_;
 };
 
 // A save that does not fit: the persister's save fails with one error line naming the file
@@ -147,7 +124,7 @@ TEST(DiskFull, AtTheFileSizeLimitASaveFailsCleanlyAndThePreviousSaveIsKept) {
     platform::UsePersistentDataPath(folder.Path());
     ExpectAFailedSaveToKeepThePreviousOne(folder.Path(), std::strerror(EFBIG),
                                           [](PtdPersister& game, core::IDataSerializer& serializer) {
-                                              const FileSizeLimit limit(32 * 1024);
+                                              const platform::test::FileSizeLimit limit(32 * 1024);
                                               game.Save(serializer);
                                           });
     platform::UsePersistentDataPath({});

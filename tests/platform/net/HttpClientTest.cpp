@@ -7,10 +7,13 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/net/HttpClientRoutes.h"
+#include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedSetting.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -133,6 +136,69 @@ TEST(HttpRequest, DownloadReplacesTheFileOnlyWhenTheWholeTransferSucceeded) {
     ScratchFolder scratch;
     const auto request = HttpRequest::Download(server.Url("/hello"), scratch / "absent" / "pack.zip");
     EXPECT_EQ(Finish(*request).kind, DataProcessingError);
+    EXPECT_TRUE(scratch.Tree().empty());
+}
+
+// A server that sends a few bytes now and then passes the low-speed rule for ever: only the
+// deadline ends the transfer, as a connection error.
+TEST(HttpRequest, ATrickleEndsAtTheDeadline) {
+    LoopbackHttpServer server{
+        {{"/trickle", {.body = std::string(2000, 't'), .pieces = 100, .pause = 100ms}}}};
+    ASSERT_TRUE(server.Ok());
+    HttpOptions options;
+    options.deadline = 1s;
+    const auto start = Clock::now();
+    const auto request = HttpRequest::Fetch(server.Url("/trickle"), options);
+    ASSERT_TRUE(WaitFor([&] { return request->IsDone(); }, 5000ms));
+    const HttpResult result = *request->TakeResult();
+    EXPECT_EQ(result.kind, HttpResultKind::ConnectionError);
+    EXPECT_NE(result.error.find("timed out"), std::string::npos) << result.error;
+    EXPECT_GT(request->BytesReceived(), 0u) << "bytes were arriving";
+    EXPECT_LT(Clock::now() - start, 3s);
+}
+
+TEST(HttpOptions, TheDeadlineComesFromTheSettingAndGrowsWithTheSizeLimit) {
+    const auto deadline = [](std::uint64_t maxBodyBytes, std::optional<std::chrono::seconds> given = {}) {
+        HttpOptions options;
+        options.maxBodyBytes = maxBodyBytes;
+        options.deadline = given;
+        return options.Deadline();
+    };
+    constexpr std::uint64_t kMiB = 1 << 20;
+    EXPECT_EQ(deadline(HttpOptions{}.maxBodyBytes), 120s);
+    EXPECT_EQ(deadline(kMiB), 120s);
+    EXPECT_EQ(deadline(257 * kMiB), 240s);
+    EXPECT_EQ(deadline(kMiB, 5s), 5s);
+    const test::ScopedSetting setting("transfer_deadline_seconds", "30");
+    EXPECT_EQ(deadline(kMiB), 30s);
+    EXPECT_EQ(deadline(1024 * kMiB), 120s);
+}
+
+TEST(WithoutCredentials, DropsTheUserAndPasswordOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://user:pass@example.com/packs/a.zip", "http://example.com/packs/a.zip"},
+        {"https://user@example.com:8080/a.zip?x=1", "https://example.com:8080/a.zip?x=1"},
+        {"http://a:b@c@example.com/", "http://example.com/"},
+        {"http://example.com/path@with/at", "http://example.com/path@with/at"},
+        {"http://example.com?mail=a@b", "http://example.com?mail=a@b"},
+        {"file:///tmp/packs/a.zip", "file:///tmp/packs/a.zip"},
+        {"gameplay.zip", "gameplay.zip"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(WithoutCredentials(url), shown) << url;
+}
+
+TEST(HttpRequest, ADownloadThatDoesNotFitSaysTheDiskIsFull) {
+    LoopbackHttpServer server{test::HttpClientRoutes()};
+    ASSERT_TRUE(server.Ok());
+    ScratchFolder scratch;
+    HttpResult result;
+    {
+        const test::FileSizeLimit limit(16 * 1024);
+        const auto request = HttpRequest::Download(server.Url("/large"), scratch / "pack.zip");
+        result = Finish(*request);
+    }
+    EXPECT_EQ(result.kind, HttpResultKind::DataProcessingError);
+    EXPECT_TRUE(result.outOfSpace) << result.error;
     EXPECT_TRUE(scratch.Tree().empty());
 }
 

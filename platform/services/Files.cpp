@@ -340,6 +340,10 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
     return writer.Commit();
 }
 
+bool ProcessRunning(int pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH);
+}
+
 bool IsOutOfSpace(int systemError) {
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
@@ -351,7 +355,7 @@ void RemoveInterruptedWrites(const fs::path& folder) {
         const std::optional<pid_t> writer = WriterOfTemp(it->path().filename().string());
         if (!writer || !it->is_regular_file(typeError)) continue;
         // A writer still running (another copy of the program) may yet rename its temporary.
-        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        if (ProcessRunning(*writer)) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {
             LogInfo("removed " + it->path().string() + ", left by a save that was cut short");

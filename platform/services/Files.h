@@ -82,6 +82,9 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 // Whether a failed write's error code means the disk (or the quota, or the file-size limit)
 // is full, as opposed to anything about the file.
 bool IsOutOfSpace(int systemError);
+// Whether a process of this id runs (one that may not be signalled counts as running), so
+// what it left half done is still its own.
+bool ProcessRunning(int pid);
 // Removes the temporaries that atomic writes of processes no longer running left in the
 // folder (not below it) when they were killed mid-write.
 void RemoveInterruptedWrites(const std::filesystem::path& folder);

@@ -1,6 +1,9 @@
 #include "src/download/PackInstaller.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/archive/StagingFolder.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/services/Files.h"
+#include "platform/services/Log.h"
 
 namespace quorvane::zipdownloader {
 
@@ -29,6 +33,24 @@ struct IncomingFolder {
 
     const fs::path path;
 };
+
+constexpr std::string_view kIncoming = ".incoming-";
+
+// ".PACK.incoming-PID": whose unpacked copy it is, so a later start knows when it was left behind.
+std::string IncomingName(std::string_view packFolder, int pid) {
+    return "." + std::string(packFolder) + std::string(kIncoming) + std::to_string(pid);
+}
+
+// The process of an unpacked copy's folder; none when the name is not one.
+std::optional<int> IncomingOwner(const std::string& name) {
+    const std::size_t at = name.rfind(kIncoming);
+    if (!name.starts_with('.') || at == std::string::npos) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(at + kIncoming.size());
+    int pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return pid;
+}
 
 std::string Problem(const std::string& what, const std::error_code& failure) {
     return what + ": " + failure.message();
@@ -81,7 +103,7 @@ platform::ZipResult ReplaceFolder(const fs::path& replacement, const fs::path& t
 
 platform::ZipResult InstallPack(const platform::ZipArchive& archive, const fs::path& extractPath,
                                 std::string_view packFolder, const platform::ZipLimits& limits) {
-    const IncomingFolder incoming(extractPath / ("." + std::string(packFolder) + ".incoming"));
+    const IncomingFolder incoming(extractPath / IncomingName(packFolder, ::getpid()));
     if (platform::ZipResult unpacked = archive.ExtractAll(incoming.path, limits); !unpacked.ok)
         return unpacked;
 
@@ -100,6 +122,19 @@ platform::ZipResult InstallPack(const platform::ZipArchive& archive, const fs::p
     const fs::path target = extractPath / packFolder;
     if (std::string problem = InTheWay(target, true); !problem.empty()) return Refused(std::move(problem));
     return ReplaceFolder(items.front(), target);
+}
+
+void RecoverInterruptedInstalls(const fs::path& extractPath) {
+    platform::StagingFolder::RecoverInterrupted(extractPath);
+    std::error_code error;
+    for (fs::directory_iterator it(extractPath, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<int> owner = IncomingOwner(it->path().filename().string());
+        std::error_code typeError;
+        if (!owner || platform::ProcessRunning(*owner) || !it->is_directory(typeError)) continue;
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+        platform::LogInfo("removed " + it->path().string() + ", left by an install that was cut short");
+    }
 }
 
 }  // namespace quorvane::zipdownloader

@@ -16,6 +16,12 @@ namespace quorvane::zipdownloader {
 // the unpack folder (a "..", an absolute path, a symbolic link) is refused before anything is written. The
 // temporary folder is removed however it ends. Answers whether the pack is in place, and if not
 // why (with whether the disk was full). Unpacking stops, and fails, at the limits.
+// At start, before any pack is used: puts right what installs cut short by a crash left in the
+// unpack folder. A pack folder missing between the two renames of its swap gets its previous
+// copy back (its saved version is still that copy's), then every unpacked copy, staging folder
+// and previous copy of a process no longer running is removed.
+void RecoverInterruptedInstalls(const std::filesystem::path& extractPath);
+
 platform::ZipResult InstallPack(const platform::ZipArchive& archive, const std::filesystem::path& extractPath,
                                 std::string_view packFolder, const platform::ZipLimits& limits);
 

@@ -21,6 +21,10 @@ void ZipDownloader::Init(const ZipData& zipData, const std::string& zipUrl, cons
     platform::CreateFolder(m_extractPath);
 }
 
+void ZipDownloader::Awake() {
+    RecoverInterruptedInstalls(platform::DataPath(m_folderPath));
+}
+
 void ZipDownloader::BeginTransfer(std::unique_ptr<platform::HttpRequest> request, TransferDone onDone) {
     m_routines.CancelAll();
     m_request = std::move(request);

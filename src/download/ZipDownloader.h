@@ -32,6 +32,9 @@ public:
 protected:
     using TransferDone = std::function<void(platform::HttpResult)>;
 
+    // Puts right what a crash left of an install in the unpack folder, before any pack is used.
+    void Awake() override;
+
     // Drops a transfer still running, then watches this one; its result is handed over in a
     // routine on the main thread, after the request was released.
     void BeginTransfer(std::unique_ptr<platform::HttpRequest> request, TransferDone onDone);

@@ -29,7 +29,7 @@ int CheckContent(platform::ContentCatalog& content) {
     std::vector<std::string> errors = content.CheckAll();
     platform::SetAnimations(nullptr);
     const std::vector<std::string> animationErrors =
-        platform::AnimationLibrary::Check(content.Root() / "animations");
+        platform::AnimationLibrary::Check(content.Root() / "animations", &content);
     errors.insert(errors.end(), animationErrors.begin(), animationErrors.end());
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {

@@ -24,7 +24,7 @@ std::string Display(const fs::path& folder, const fs::path& file) {
 }
 
 AnimatorControllerPtr ReadFile(const fs::path& folder, const std::string& name,
-                               std::vector<std::string>& errors) {
+                               std::vector<std::string>& errors, const ContentIndex* content = nullptr) {
     const fs::path file = folder / (name + ".json");
     const std::string shown = Display(folder, file);
     std::error_code ec;
@@ -43,7 +43,7 @@ AnimatorControllerPtr ReadFile(const fs::path& folder, const std::string& name,
         errors.push_back(shown + ": " + problem);
         return nullptr;
     }
-    return ReadAnimatorController(*j, name, shown, errors);
+    return ReadAnimatorController(*j, name, shown, errors, content);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ AnimatorControllerPtr AnimationLibrary::Load(std::string_view name) {
     return controller;
 }
 
-std::vector<std::string> AnimationLibrary::Check(const fs::path& folder) {
+std::vector<std::string> AnimationLibrary::Check(const fs::path& folder, const ContentIndex* content) {
     std::vector<std::string> names;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec);
@@ -71,7 +71,7 @@ std::vector<std::string> AnimationLibrary::Check(const fs::path& folder) {
     }
     std::sort(names.begin(), names.end());
     std::vector<std::string> errors;
-    for (const std::string& name : names) ReadFile(folder, name, errors);
+    for (const std::string& name : names) ReadFile(folder, name, errors, content);
     return errors;
 }
 

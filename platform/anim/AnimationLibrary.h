@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/scene/FieldContext.h"
 
 namespace platform {
 
@@ -21,7 +22,9 @@ public:
     AnimatorControllerPtr Load(std::string_view name);
 
     // Reads every controller file below the folder: all the errors, each naming the file and field.
-    static std::vector<std::string> Check(const std::filesystem::path& folder);
+    // With the content around it, sprite keys are held against the sprites it knows.
+    static std::vector<std::string> Check(const std::filesystem::path& folder,
+                                          const ContentIndex* content = nullptr);
 
 private:
     std::filesystem::path folder_;

@@ -23,7 +23,12 @@ class Animator : public Component {
 public:
     template <class T>
     static void Describe(TypeBuilder<T>& t) {
-        t.Field("controller", &T::controllerName_);
+        t.Field("controller", &T::controllerName_).Check([](const Animator& a, DataCheck& check) {
+            if (check.Content() && !check.Content()->HasAnimatorController(a.controllerName_)) {
+                check.Error("controller",
+                            "no animator controller \"" + a.controllerName_ + "\" in the animations");
+            }
+        });
     }
 
     const std::string& ControllerName() const { return controllerName_; }

@@ -22,7 +22,7 @@ std::string Seconds(float value) {
 
 class Reader {
 public:
-    explicit Reader(const std::string& file) : ctx_(file) {}
+    Reader(const std::string& file, const ContentIndex* content) : ctx_(file) { ctx_.SetContent(content); }
 
     ReadContext& Context() { return ctx_; }
 
@@ -198,8 +198,8 @@ private:
 }  // namespace
 
 AnimatorControllerPtr ReadAnimatorController(const Json& j, std::string name, const std::string& file,
-                                             std::vector<std::string>& errors) {
-    Reader r(file);
+                                             std::vector<std::string>& errors, const ContentIndex* content) {
+    Reader r(file, content);
     if (!r.Members(j, {"default", "clips", "transitions"})) {
         errors.insert(errors.end(), r.Context().Errors().begin(), r.Context().Errors().end());
         return nullptr;

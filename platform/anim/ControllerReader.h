@@ -15,7 +15,9 @@ namespace platform {
 //               "events": [{"time", "function", "argument"}]}],
 //    "transitions": [{"from", "to", "duration"}]}
 // Every error found is added, naming `file` and the field; none is built when there is one.
+// With the content around the file, its names (sprites) are held against what the content has.
 AnimatorControllerPtr ReadAnimatorController(const Json& j, std::string name, const std::string& file,
-                                             std::vector<std::string>& errors);
+                                             std::vector<std::string>& errors,
+                                             const ContentIndex* content = nullptr);
 
 }  // namespace platform

@@ -18,7 +18,14 @@ public:
 
     template <class T>
     static void Describe(TypeBuilder<T>& t) {
-        t.Field("scene", &T::scene).Field("onStart", &T::onStart).Method("Load", &T::Load);
+        t.Field("scene", &T::scene)
+            .Field("onStart", &T::onStart)
+            .Method("Load", &T::Load)
+            .Check([](const SceneLoadTrigger& c, DataCheck& check) {
+                if (!c.scene.empty() && check.Content() && !check.Content()->HasScene(c.scene)) {
+                    check.Error("scene", "\"" + c.scene + "\" is not in the build list");
+                }
+            });
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "platform/scene/JsonParse.h"
@@ -33,6 +34,92 @@ std::optional<Json> ContentCatalog::ReadJson(const fs::path& file, std::vector<s
     std::optional<Json> j = ParseJson(text.str(), problem);
     if (!j) errors.push_back(Display(file) + ": " + problem);
     return j;
+}
+
+namespace {
+
+// A name of the art lists' grammar: a lower-case letter, then lower-case letters, digits or '_'.
+bool IsArtName(std::string_view name) {
+    if (name.empty() || name.front() < 'a' || name.front() > 'z') return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// The sprite a line of a pack's art list gives: "apple ..." is PACK/art/apple, and a name with
+// one folder, "animals/cat ...", is PACK/animals/cat. None for comments and blank lines.
+std::optional<std::string> ArtListSprite(const std::string& pack, const std::string& line) {
+    std::istringstream words(line);
+    std::string name;
+    if (!(words >> name) || name.starts_with('#')) return std::nullopt;
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return IsArtName(name) ? std::optional(pack + "/art/" + name) : std::nullopt;
+    if (IsArtName(name.substr(0, slash)) && IsArtName(name.substr(slash + 1))) return pack + "/" + name;
+    return std::nullopt;
+}
+
+// Names stay inside their folder.
+bool IsContentName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (const auto& part : fs::path(name)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+
+// Files below `folder` with one of the extensions, by their paths without it.
+void AddNamesBelow(const fs::path& folder, std::initializer_list<std::string_view> extensions,
+                   std::set<std::string, std::less<>>& names) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        const std::string extension = it->path().extension().string();
+        if (!it->is_regular_file(typeError) ||
+            std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
+            continue;
+        }
+        fs::path relative = it->path().lexically_relative(folder);
+        relative.replace_extension();
+        names.insert(relative.generic_string());
+    }
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& ContentCatalog::SpriteNames() const {
+    if (spriteNames_) return *spriteNames_;
+    std::set<std::string, std::less<>>& names = spriteNames_.emplace();
+    AddNamesBelow(root_ / "sprites", {".png", ".jpg"}, names);
+    AddNamesBelow(root_ / "art-src", {".svg"}, names);
+    std::error_code ec;
+    for (fs::directory_iterator it(root_ / "packs", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string pack = it->path().filename().string();
+        std::ifstream list(it->path() / "art.txt");
+        for (std::string line; std::getline(list, line);) {
+            if (std::optional<std::string> sprite = ArtListSprite(pack, line))
+                names.insert(std::move(*sprite));
+        }
+    }
+    return names;
+}
+
+// A content folder without any picture (a test's, say) cannot tell a sprite name from a wrong one.
+bool ContentCatalog::HasSprite(std::string_view name) const {
+    return !SpritesKnown() || SpriteNames().contains(name);
+}
+
+bool ContentCatalog::HasAnimatorController(std::string_view name) const {
+    std::error_code ec;
+    if (!fs::is_directory(root_ / "animations", ec)) return true;
+    return IsContentName(name) &&
+           fs::is_regular_file(root_ / "animations" / (std::string(name) + ".json"), ec);
+}
+
+bool ContentCatalog::SpritesKnown() const {
+    std::error_code ec;
+    return fs::is_directory(root_ / "sprites", ec) || fs::is_directory(root_ / "art-src", ec) ||
+           fs::is_directory(root_ / "packs", ec);
 }
 
 bool ContentCatalog::LoadBuildList(std::vector<std::string>& errors) {

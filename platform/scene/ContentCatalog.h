@@ -32,6 +32,13 @@ public:
     // The folders sound clips are played from (NAME.wav); without any, every name is taken on trust.
     void SetSoundFolders(std::vector<std::filesystem::path> folders) { soundFolders_ = std::move(folders); }
     bool HasSound(std::string_view name) const override;
+    // The program's sprites are the pictures below sprites/ (and the drawings below art-src/ they
+    // are made from); a pack's are the lines of packs/PACK/art.txt: "NAME ..." is PACK/art/NAME,
+    // "FOLDER/NAME ..." is PACK/FOLDER/NAME. Content with none of those folders has no say, and
+    // every name passes.
+    bool HasSprite(std::string_view name) const override;
+    // A file animations/NAME.json; every name passes for content without an animations/ folder.
+    bool HasAnimatorController(std::string_view name) const override;
 
     // Builds a scene with every error collected; nothing is built when there is one.
     std::optional<BuiltScene> ReadScene(std::string_view name, std::vector<std::string>& errors);
@@ -52,7 +59,12 @@ private:
     std::optional<Json> ReadJson(const std::filesystem::path& file, std::vector<std::string>& errors) const;
     std::string Display(const std::filesystem::path& file) const;
 
+    // Every sprite name HasSprite knows, gathered on first use.
+    const std::set<std::string, std::less<>>& SpriteNames() const;
+    bool SpritesKnown() const;
+
     std::filesystem::path root_;
+    mutable std::optional<std::set<std::string, std::less<>>> spriteNames_;
     std::vector<std::string> buildOrder_;
     std::vector<std::filesystem::path> soundFolders_;
     std::string startScene_;

@@ -32,6 +32,11 @@ public:
     virtual bool HasScene(std::string_view name) const = 0;
     // Whether a sound clip of this name can be played; true when the content cannot tell.
     virtual bool HasSound(std::string_view name) const = 0;
+    // Whether a picture of this name ships with the program or comes with a pack, by the pack's
+    // art list (the pack itself arrives later).
+    virtual bool HasSprite(std::string_view name) const = 0;
+    // Whether an animator controller of this name is among the content's animations.
+    virtual bool HasAnimatorController(std::string_view name) const = 0;
 };
 
 // State of one read: where we are (for messages), the collected errors, and

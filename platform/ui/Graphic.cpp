@@ -35,6 +35,10 @@ void FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReadContext& ctx
         return;
     }
     const std::string name = j.get<std::string>();
+    // Pack pictures arrive after the first start: their names are held against the art lists.
+    if (ctx.Content() && !ctx.Content()->HasSprite(name)) {
+        ctx.Error("no sprite \"" + name + "\" among the program's sprites or the packs' art lists");
+    }
     if (SpriteSource* source = Sprites()) {
         if (SpritePtr sprite = source->Load(name)) {
             out = std::move(sprite);

@@ -37,14 +37,15 @@ protected:
     }
 
     // The game's menu and templates beside a start scene whose engine has the audio system alone,
-    // so the test does not wait for the start scene's download.
+    // so the test does not wait for the start scene's download. The Playroom is listed, not
+    // loaded: the menu's Play button names it.
     void MakeContent() {
         const std::filesystem::path game = POSY_SOURCE_DIR "/content";
         ASSERT_TRUE(platform::CreateFolder(content_ / "scenes"));
         std::filesystem::create_symlink(game / "templates", content_ / "templates");
         std::filesystem::create_symlink(game / "scenes/Menu.json", content_ / "scenes/Menu.json");
         platform::test::WriteText(content_ / "scenes/build.json",
-                                  R"({"scenes": ["Menu", "Start"], "start": "Start"})");
+                                  R"({"scenes": ["Menu", "Playroom", "Start"], "start": "Start"})");
         platform::test::WriteText(content_ / "scenes/Start.json",
                                   R"({"objects": [{"name": "Engine", "components": [
             {"type": "QrvEngine", "m_systemTemplates": ["systems/AudioSystem"]}]}]})");

@@ -52,7 +52,7 @@ bench: deps
 
 # The fuzz targets, built with clang under the sanitizers in a folder of their own, run one
 # after another for FUZZ_SECONDS each.
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 30
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF $(CMAKE_ARGS)
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets

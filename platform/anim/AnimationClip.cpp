@@ -5,6 +5,10 @@
 
 namespace platform {
 
+namespace {
+constexpr int kMaxLoopsWithEvents = 64;
+}  // namespace
+
 PoseValue AnimationTrack::Sample(float time) const {
     if (keys.empty()) return {};
     // The first key after `time`; the one before it is the last key at or before `time`.
@@ -46,8 +50,11 @@ float AnimationClip::Advance(float time, float dt, bool fromStart,
     const float end = time + dt;
     const float next = Loops() ? std::fmod(end, length_) : std::min(end, length_);
     // Whole loops completed, taken from the same `next` the following frame starts after, so an event at a
-    // loop's edge fires exactly once.
-    const long long loops = Loops() ? std::llround((end - next) / length_) : 0;
+    // loop's edge fires exactly once. A clip of a microsecond goes round millions of times a frame: its
+    // events fire for the first kMaxLoopsWithEvents of them.
+    const double wholeLoops = Loops() ? static_cast<double>(end - next) / length_ : 0.0;
+    const long long loops =
+        std::llround(std::clamp(wholeLoops, 0.0, static_cast<double>(kMaxLoopsWithEvents)));
     if (!passed || events_.empty()) return next;
     for (long long loop = 0; loop <= loops; ++loop) {
         const bool first = loop == 0;

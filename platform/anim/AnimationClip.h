@@ -60,8 +60,8 @@ public:
 
     // Where a playback at `time` (within the clip) is `dt` seconds later: wrapped into the clip when it
     // loops, held at its end when not. The events passed on the way are appended to `passed` when given,
-    // every loop's when several go by; `fromStart` means the playback starts now, so events at `time` fire
-    // too.
+    // every loop's when several go by (up to 64 loops a call); `fromStart` means the playback starts now, so
+    // events at `time` fire too.
     float Advance(float time, float dt, bool fromStart, std::vector<AnimationEvent>* passed) const;
 
 private:

@@ -78,6 +78,12 @@ std::shared_ptr<PixelTexture> DecodeImage(std::span<const std::uint8_t> bytes, s
         SetError(error, std::move(refusal));
         return nullptr;
     }
+    if (header->format == PictureFormat::Png) {
+        if (std::string problem = PngChunkProblem(bytes); !problem.empty()) {
+            SetError(error, "a damaged PNG: " + problem);
+            return nullptr;
+        }
+    }
     // Only the decoder the header names: the others SDL_image would try (SVG, TGA, ...) are not
     // held to the limits.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -72,6 +72,20 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> byt
     return JpegHeader(bytes);
 }
 
+std::string PngChunkProblem(std::span<const std::uint8_t> bytes) {
+    std::size_t at = kPngSignature.size();
+    while (at + 12 <= bytes.size()) {
+        const std::uint64_t length = BigEndian32(bytes, at);
+        const bool end = std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IEND");
+        if (length > bytes.size() - at - 12) {
+            return "a chunk claims " + std::to_string(length) + " bytes past the end of the file";
+        }
+        if (end) return {};
+        at += 12 + length;
+    }
+    return "the file ends before its last chunk (IEND)";
+}
+
 PictureLimits PictureLimits::FromSettings() {
     const PictureLimits defaults;
     PictureLimits limits;

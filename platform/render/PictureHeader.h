@@ -20,6 +20,11 @@ struct PictureHeader {
 // the decoders find them. None when the bytes are neither, or end before the size.
 std::optional<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes);
 
+// Empty when every chunk of the PNG lies within its bytes, up to its IEND; else what is wrong.
+// The decoder trusts a chunk's length and reads (and checksums) that much even past the end of
+// the file, so a few hundred bytes claiming a gigabyte keep it busy for seconds.
+std::string PngChunkProblem(std::span<const std::uint8_t> bytes);
+
 // How large a picture may be decoded: each side and the whole. A few bytes can declare
 // gigabytes of pixels, so the header is held against these before anything is allocated.
 struct PictureLimits {

@@ -58,13 +58,18 @@ std::optional<std::string> ArtListSprite(const std::string& pack, const std::str
     return std::nullopt;
 }
 
-// Names stay inside their folder.
+// Names stay inside their folder: relative, with no "." or ".." part.
 bool IsContentName(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     for (const auto& part : fs::path(name)) {
-        if (part == ".." || part == ".") return false;
+        if (part == ".." || part == "." || part.empty()) return false;
     }
     return true;
+}
+
+// A scene is one file directly in scenes/.
+bool IsSceneName(std::string_view name) {
+    return IsContentName(name) && name.find('/') == std::string_view::npos;
 }
 
 // Files below `folder` with one of the extensions, by their paths without it.
@@ -134,6 +139,11 @@ bool ContentCatalog::LoadBuildList(std::vector<std::string>& errors) {
         if (auto it = j->find("scenes"); it != j->end()) {
             FieldScope scope(ctx, "scenes");
             FieldCodec<std::vector<std::string>>::Read(*it, buildOrder_, ctx);
+            for (std::size_t i = 0; i < buildOrder_.size(); ++i) {
+                if (IsSceneName(buildOrder_[i])) continue;
+                FieldScope element(ctx, "[" + std::to_string(i) + "]");
+                ctx.Error("\"" + buildOrder_[i] + "\" is not a scene name (a file name in scenes/)");
+            }
         } else {
             ctx.Error("missing \"scenes\"");
         }
@@ -163,6 +173,10 @@ bool ContentCatalog::HasSound(std::string_view name) const {
 
 std::optional<ISceneSource::BuiltScene> ContentCatalog::ReadScene(std::string_view name,
                                                                   std::vector<std::string>& errors) {
+    if (!IsSceneName(name)) {
+        errors.push_back(Display(root_ / "scenes") + ": \"" + std::string(name) + "\" is not a scene name");
+        return std::nullopt;
+    }
     const fs::path file = root_ / "scenes" / (std::string(name) + ".json");
     std::optional<Json> j = ReadJson(file, errors);
     if (!j) return std::nullopt;
@@ -206,6 +220,10 @@ const SceneObject* ContentCatalog::LoadTemplate(const std::string& name, std::ve
         errors.insert(errors.end(), it->second.begin(), it->second.end());
         return nullptr;
     }
+    if (!IsContentName(name)) {
+        errors.push_back(Display(root_ / "templates") + ": \"" + name + "\" is not a template name");
+        return nullptr;
+    }
     const fs::path file = root_ / "templates" / (name + ".json");
     if (loading_.count(name)) {
         errors.push_back(Display(file) + ": the template contains itself");
@@ -237,7 +255,8 @@ const SceneObject* ContentCatalog::ReferencedTemplate(std::string_view name,
                                                       std::vector<std::string>& errors) {
     // A missing one is named by the referring field alone; a broken one brings its own errors.
     std::error_code ec;
-    if (!fs::is_regular_file(root_ / "templates" / (std::string(name) + ".json"), ec)) return nullptr;
+    if (!IsContentName(name) || !fs::is_regular_file(root_ / "templates" / (std::string(name) + ".json"), ec))
+        return nullptr;
     return LoadTemplate(std::string(name), errors);
 }
 

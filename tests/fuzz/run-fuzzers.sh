@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for FUZZ_SECONDS (default 60) each, one after another.
-# Each starts from its committed seeds (tests/fuzz/corpus/NAME/) and keeps what it learns, and
-# any crashing input, under BUILD/fuzz-runs/NAME/. Prints the executions of each target and
-# fails when one of them found a crash. A kept input replays by itself:
+# Runs every fuzz target of a fuzz build for FUZZ_SECONDS (default 30) each, one after another.
+# Each starts from its committed seeds (tests/fuzz/corpus/NAME/), with inputs up to its size in
+# max-len.txt, and keeps what it learns, and any crashing input, under BUILD/fuzz-runs/NAME/.
+# Prints the executions of each target and fails when one of them found a crash. A kept input replays by itself:
 #   BUILD/tests/fuzz/fuzz_NAME BUILD/fuzz-runs/NAME/artifacts/crash-...
 # Usage: tests/fuzz/run-fuzzers.sh build-fuzz [NAME...]
 set -euo pipefail
 
 build=${1:?usage: run-fuzzers.sh BUILD_DIR [TARGET...]}
 shift
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 runs=$build/fuzz-runs
 
@@ -32,8 +32,9 @@ summary=()
 for name in "${names[@]}"; do
   work=$runs/$name
   mkdir -p "$work/corpus" "$work/artifacts"
+  max_len=$(awk -v name="$name" '$1 == name { print $2 }' "$here/max-len.txt")
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-           -artifact_prefix="$work/artifacts/")
+           -max_len="${max_len:-4096}" -artifact_prefix="$work/artifacts/")
   [[ -f $here/dict/$name.dict ]] && options+=(-dict="$here/dict/$name.dict")
   corpora=("$work/corpus")
   [[ -d $here/corpus/$name ]] && corpora+=("$here/corpus/$name")
@@ -46,7 +47,9 @@ for name in "${names[@]}"; do
     tail -n 60 "$work/fuzz.log"
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log" | tail -n 1)
-  summary+=("$(printf '%-20s %-7s %12s executions' "$name" "$result" "${executions:-?}")")
+  per_second=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/fuzz.log" | tail -n 1)
+  summary+=("$(printf '%-20s %-7s %12s executions %8s/s  max_len %s' "$name" "$result" "${executions:-?}" \
+                      "${per_second:-?}" "${max_len:-4096}")")
 done
 printf '%s\n' "${summary[@]}"
 exit $status

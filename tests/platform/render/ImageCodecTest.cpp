@@ -82,6 +82,12 @@ TEST(DecodeImage, RefusesAPicturePastTheLimitsBeforeDecodingIt) {
         const char* refusal;  // none: decoded
     };
     const PictureLimits eightSquare{8, 64};
+    // A chunk after IHDR claiming nearly a gigabyte: the decoder would read and checksum all of it.
+    Bytes greedy = Png(4, 4);
+    const Bytes bigChunk = {0x3a, 0x00, 0x00, 0x06, 'b', 'K', 'G', 'D', 0, 0, 0, 0, 0, 0, 0, 0};
+    greedy.insert(greedy.begin() + 33, bigChunk.begin(), bigChunk.end());
+    const Bytes whole = Png(40, 30);
+    const Bytes cut(whole.begin(), whole.end() - 20);
     const PictureLimits thirtyTwo{8, 32};
     const Case cases[] = {
         {"within the defaults", Png(40, 30), {}, nullptr},
@@ -103,6 +109,11 @@ TEST(DecodeImage, RefusesAPicturePastTheLimitsBeforeDecodingIt) {
          Of(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>)"),
          {},
          "not a PNG or JPEG picture"},
+        {"a chunk longer than the file",
+         greedy,
+         {},
+         "a damaged PNG: a chunk claims 973078534 bytes past the end of the file"},
+        {"a PNG cut short", cut, {}, "a damaged PNG: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -306,5 +306,36 @@ TEST(SceneLoading, AHierarchyDeeperThanTheLimitIsRefusedWithTheDeepestPathKept) 
                                            "objects)"));
 }
 
+// Scenes and templates are found by name below their folders; a name reaching out of them (found
+// by fuzzing the build list) is refused before any file is opened.
+TEST(SceneLoading, NamesThatLeaveTheContentFolderAreRefused) {
+    test::ScratchFolder folder;
+    const auto root = folder / "content";
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "templates");
+    std::ofstream(folder / "outside.json") << R"({"objects": []})";
+    std::ofstream(root / "scenes" / "build.json")
+        << R"({"scenes": ["Menu", "../outside", "/etc/hosts", "sub/Menu", ""], "start": "Menu"})";
+    ContentCatalog catalog(root);
+    std::vector<std::string> errors;
+    EXPECT_FALSE(catalog.LoadBuildList(errors));
+    EXPECT_THAT(
+        errors,
+        ElementsAre("content/scenes/build.json: scenes[1]: \"../outside\" is not a scene name (a file name "
+                    "in scenes/)",
+                    "content/scenes/build.json: scenes[2]: \"/etc/hosts\" is not a scene name (a file name "
+                    "in scenes/)",
+                    "content/scenes/build.json: scenes[3]: \"sub/Menu\" is not a scene name (a file name "
+                    "in scenes/)",
+                    "content/scenes/build.json: scenes[4]: \"\" is not a scene name (a file name in "
+                    "scenes/)"));
+    errors.clear();
+    EXPECT_FALSE(catalog.ReadScene("../outside", errors));
+    EXPECT_THAT(errors, ElementsAre("content/scenes: \"../outside\" is not a scene name"));
+    for (const char* name : {"../outside", "/tmp/outside", "a/../../outside", "a//b"}) {
+        EXPECT_EQ(catalog.Template(name), nullptr) << name;
+    }
+}
+
 }  // namespace
 }  // namespace platform::scene_test

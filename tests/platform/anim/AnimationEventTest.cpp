@@ -172,5 +172,20 @@ TEST_F(AnimationEventTest, OnlyTheStateEnteredAndEnabledReceiversOnTheObjectHear
     EXPECT_TRUE(onChild->lines.empty());
 }
 
+// A clip of a microsecond goes round hundreds of thousands of times in a frame: the frame ends,
+// with the events of its first 64 loops and those of the last.
+TEST(AnimationClipEvents, ATinyLoopingClipFiresABoundedNumberOfEventsAFrame) {
+    AnimationClip tiny("Tick", 1e-6f, true, {});
+    tiny.AddEvent({0.0f, "Tick", ""});
+    std::vector<AnimationEvent> passed;
+    tiny.Advance(0.0f, 1.0f / 60.0f, true, &passed);
+    EXPECT_EQ(passed.size(), 65u);
+    passed.clear();
+    AnimationClip endless("Tick", 1e-30f, true, {});
+    endless.AddEvent({0.0f, "Tick", ""});
+    endless.Advance(0.0f, 1000.0f, false, &passed);
+    EXPECT_LE(passed.size(), 65u);
+}
+
 }  // namespace
 }  // namespace platform::anim_test

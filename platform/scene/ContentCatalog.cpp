@@ -45,17 +45,25 @@ bool IsArtName(std::string_view name) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
-// The sprite a line of a pack's art list gives: "apple ..." is PACK/art/apple, and a name with
-// one folder, "animals/cat ...", is PACK/animals/cat. None for comments and blank lines.
-std::optional<std::string> ArtListSprite(const std::string& pack, const std::string& line) {
+// The name on a line of an art list ("NAME SOURCE.svg PIXELS"): a plain name, or one with one
+// folder ("animals/cat"). None for comments, blank lines and anything else.
+std::optional<std::string> ArtListName(const std::string& line) {
     std::istringstream words(line);
     std::string name;
     if (!(words >> name) || name.starts_with('#')) return std::nullopt;
     const std::size_t slash = name.find('/');
-    if (slash == std::string::npos)
-        return IsArtName(name) ? std::optional(pack + "/art/" + name) : std::nullopt;
-    if (IsArtName(name.substr(0, slash)) && IsArtName(name.substr(slash + 1))) return pack + "/" + name;
+    if (slash == std::string::npos) return IsArtName(name) ? std::optional(name) : std::nullopt;
+    if (IsArtName(name.substr(0, slash)) && IsArtName(name.substr(slash + 1))) return name;
     return std::nullopt;
+}
+
+// Every name of an art list, made a sprite name by `sprite`.
+template <class Fn>
+void AddArtList(const fs::path& list, Fn&& sprite, std::set<std::string, std::less<>>& names) {
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        if (std::optional<std::string> name = ArtListName(line)) names.insert(sprite(*name));
+    }
 }
 
 // Names stay inside their folder: relative, with no "." or ".." part.
@@ -97,14 +105,19 @@ const std::set<std::string, std::less<>>& ContentCatalog::SpriteNames() const {
     std::set<std::string, std::less<>>& names = spriteNames_.emplace();
     AddNamesBelow(root_ / "sprites", {".png", ".jpg"}, names);
     AddNamesBelow(root_ / "art-src", {".svg"}, names);
+    // The program's own pictures from the emoji package, rasterised at build time.
+    AddArtList(
+        root_ / "sprites/art.txt", [](const std::string& name) { return "emoji/" + name; }, names);
     std::error_code ec;
     for (fs::directory_iterator it(root_ / "packs", ec), end; !ec && it != end; it.increment(ec)) {
+        // "apple" is PACK/art/apple; a name with a folder, "animals/cat", is PACK/animals/cat.
         const std::string pack = it->path().filename().string();
-        std::ifstream list(it->path() / "art.txt");
-        for (std::string line; std::getline(list, line);) {
-            if (std::optional<std::string> sprite = ArtListSprite(pack, line))
-                names.insert(std::move(*sprite));
-        }
+        AddArtList(
+            it->path() / "art.txt",
+            [&](const std::string& name) {
+                return name.find('/') == std::string::npos ? pack + "/art/" + name : pack + "/" + name;
+            },
+            names);
     }
     return names;
 }

@@ -32,10 +32,10 @@ public:
     // The folders sound clips are played from (NAME.wav); without any, every name is taken on trust.
     void SetSoundFolders(std::vector<std::filesystem::path> folders) { soundFolders_ = std::move(folders); }
     bool HasSound(std::string_view name) const override;
-    // The program's sprites are the pictures below sprites/ (and the drawings below art-src/ they
-    // are made from); a pack's are the lines of packs/PACK/art.txt: "NAME ..." is PACK/art/NAME,
-    // "FOLDER/NAME ..." is PACK/FOLDER/NAME. Content with none of those folders has no say, and
-    // every name passes.
+    // The program's sprites are the pictures below sprites/, the drawings below art-src/ they are
+    // made from and the lines of sprites/art.txt ("NAME ..." is emoji/NAME); a pack's are the lines
+    // of packs/PACK/art.txt: "NAME ..." is PACK/art/NAME, "FOLDER/NAME ..." is PACK/FOLDER/NAME. Content with
+    // none of those folders has no say, and every name passes.
     bool HasSprite(std::string_view name) const override;
     // A file animations/NAME.json; every name passes for content without an animations/ folder.
     bool HasAnimatorController(std::string_view name) const override;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/scene/ContentCatalog.h"
@@ -37,15 +39,17 @@ protected:
     }
 
     // The game's menu and templates beside a start scene whose engine has the audio system alone,
-    // so the test does not wait for the start scene's download. The Playroom is listed, not
-    // loaded: the menu's Play button names it.
+    // so the test does not wait for the start scene's download. The game's other scenes are
+    // listed, not loaded: the menu's buttons name them.
     void MakeContent() {
         const std::filesystem::path game = POSY_SOURCE_DIR "/content";
         ASSERT_TRUE(platform::CreateFolder(content_ / "scenes"));
         std::filesystem::create_symlink(game / "templates", content_ / "templates");
         std::filesystem::create_symlink(game / "scenes/Menu.json", content_ / "scenes/Menu.json");
-        platform::test::WriteText(content_ / "scenes/build.json",
-                                  R"({"scenes": ["Menu", "Playroom", "Start"], "start": "Start"})");
+        nlohmann::json build = nlohmann::json::parse(platform::test::ReadText(game / "scenes/build.json"));
+        build["scenes"].push_back("Start");
+        build["start"] = "Start";
+        platform::test::WriteText(content_ / "scenes/build.json", build.dump());
         platform::test::WriteText(content_ / "scenes/Start.json",
                                   R"({"objects": [{"name": "Engine", "components": [
             {"type": "QrvEngine", "m_systemTemplates": ["systems/AudioSystem"]}]}]})");

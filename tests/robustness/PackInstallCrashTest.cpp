@@ -133,9 +133,12 @@ class PackInstallCrashTest : public ::testing::Test {
 protected:
     PackInstallCrashTest() : first_(MakeCopy(BuiltEntries())), second_(MakeCopy(SecondEntries())) {
         EXPECT_TRUE(InstallPack(first_.archive, data_.Path(), "gameplay", {}).ok);
+        // The version the game wants is the built pack's: the next start has nothing to fetch.
+        const std::string version = platform::test::ReadText(POSY_BUILD_DIR "/packs/gameplay.version");
         platform::test::WriteText(
             ZipDownloaderPersister::GetPath(),
-            R"({"m_zipVersion":[{"m_zipName":"gameplay","m_url":"gameplay.zip","m_version":1}]})");
+            R"({"m_zipVersion":[{"m_zipName":"gameplay","m_url":"gameplay.zip","m_version":)" + version +
+                "}]}");
     }
 
     static std::vector<ZipFixtureEntry> SecondEntries() {

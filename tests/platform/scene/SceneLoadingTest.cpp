@@ -337,5 +337,36 @@ TEST(SceneLoading, NamesThatLeaveTheContentFolderAreRefused) {
     }
 }
 
+// Each file is within the parser's limit, but templates placed in templates add up.
+TEST(SceneLoading, TemplatesPlacedInTemplatesCountIntoTheHierarchysDepth) {
+    test::ScratchFolder folder;
+    const auto root = folder / "content";
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "templates");
+    const auto chain = [](int levels, const std::string& leaf) {
+        std::string text;
+        for (int i = 0; i < levels - 1; ++i) text += R"({"name": "a", "children": [)";
+        text += leaf;
+        for (int i = 0; i < levels - 1; ++i) text += "]}";
+        return text;
+    };
+    std::ofstream(root / "templates" / "B.json") << chain(120, R"({"name": "b"})");
+    std::ofstream(root / "templates" / "A.json") << chain(120, R"({"name": "b", "template": "B"})");
+    std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Low", "High"], "start": "Low"})";
+    std::ofstream(root / "scenes" / "Low.json")
+        << R"({"objects": [)" + chain(10, R"({"name": "c", "template": "A"})") + "]}";
+    std::ofstream(root / "scenes" / "High.json")
+        << R"({"objects": [)" + chain(20, R"({"name": "c", "template": "A"})") + "]}";
+    ContentCatalog catalog(root);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(catalog.LoadBuildList(errors));
+    EXPECT_TRUE(catalog.ReadScene("Low", errors)) << Joined(errors);
+    EXPECT_FALSE(catalog.ReadScene("High", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0],
+                ::testing::HasSubstr("content/scenes/High.json: a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/c: "
+                                     "the hierarchy is nested too deeply"));
+}
+
 }  // namespace
 }  // namespace platform::scene_test

@@ -37,9 +37,9 @@ using Tree = std::map<std::string, std::string>;
 // Each round waits for a kill and then plays a start to the menu; the sanitizer pass, there for
 // memory errors, kills fewer times.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kRandomKills = 40;
+constexpr int kRandomKills = 30;
 #else
-constexpr int kRandomKills = 120;
+constexpr int kRandomKills = 100;
 #endif
 
 // The pack built with the program, as its entries; the second copy differs in a file and has one

@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 ContentCatalog::ContentCatalog(fs::path root) : root_(std::move(root)) {}
 
+// By the names as given, not as the file system resolves them: a linked file or a name too long
+// for the system is still named from the content folder.
 std::string ContentCatalog::Display(const fs::path& file) const {
-    std::error_code ec;
-    const fs::path rel = fs::relative(file, root_.parent_path(), ec);
-    return (ec || rel.empty() ? file : rel).generic_string();
+    const fs::path rel = file.lexically_relative(root_.parent_path());
+    return (rel.empty() || *rel.begin() == ".." ? file : rel).generic_string();
 }
 
 std::optional<Json> ContentCatalog::ReadJson(const fs::path& file, std::vector<std::string>& errors) const {

@@ -39,10 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require((*file)["scenes"] == platform::Json(catalog.BuildOrder()), "the build order is the file's");
 
     const std::vector<std::string> checked = catalog.CheckAll();
+    const std::string outside =
+        "content/scenes/build.json: start: \"" + catalog.StartScene() + "\" is not in the build order";
     bool startOutside = false;
     for (const std::string& error : checked) {
         fuzz::Require(error.starts_with("content/"), "every error of the check names its file");
-        startOutside = startOutside || error.find("is not in the build order") != std::string::npos;
+        startOutside = startOutside || error == outside;
     }
     fuzz::Require(startOutside == (catalog.BuildIndexOf(catalog.StartScene()) < 0),
                   "a start scene outside the build order is found");

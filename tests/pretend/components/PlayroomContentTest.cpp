@@ -33,7 +33,8 @@ protected:
         std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/animations", content_ / "animations");
         platform::test::WriteText(
             scenes / "build.json",
-            R"({"scenes": ["Menu", "Playroom", "LivingRoom", "Start"], "start": "Start"})");
+            // The doors' other scenes are listed so the content check lets the rooms load; none is entered.
+            R"({"scenes": ["Menu", "Playroom", "LivingRoom", "Lobby", "Garden", "Start"], "start": "Start"})");
         platform::test::WriteText(scenes / "Start.json", R"({"objects": [{"name": "Engine", "components": [
             {"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters", "systems/PtdSystem"]}]}]})");
         catalog_ = std::make_unique<platform::ContentCatalog>(content_.Path());

@@ -8,7 +8,7 @@ ifeq ($(CI),true)
   CMAKE_ARGS += -DPOSY_WERROR=ON
 endif
 
-.PHONY: all deps build play test test-asan bench fuzz check-content docs format format-check clean
+.PHONY: all deps build play test test-asan bench fuzz check-content docs format format-check header-check clean
 
 all: build
 
@@ -64,5 +64,8 @@ format:
 format-check: deps
 	bash tools/check-format.sh
 
+header-check: deps
+	bash tools/check-headers.sh
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

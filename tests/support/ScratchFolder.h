@@ -12,12 +12,12 @@
 namespace platform::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
-// test or benchmark is over. Nothing that needs one can run without it: failing to make one
-// stops the program.
+// test, benchmark or fuzzing process is over. Nothing that needs one can run without it:
+// failing to make one stops the program.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "posy-test-XXXXXX").string();
+    explicit ScratchFolder(const std::string& prefix = "posy-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::perror("cannot create a scratch folder");
             std::abort();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <system_error>
 
 #include "support/FuzzCheck.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fuzz {
 
@@ -25,41 +24,29 @@ public:
         return folder;
     }
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const {
+        return folder_ / relative;
+    }
 
     void Clear() const {
         std::error_code error;
-        for (const auto& item : std::filesystem::directory_iterator(path_, error)) {
+        for (const auto& item : std::filesystem::directory_iterator(Path(), error)) {
             std::filesystem::remove_all(item.path(), error);
         }
-        Require(std::filesystem::is_empty(path_, error), "the scratch folder can be emptied");
+        Require(std::filesystem::is_empty(Path(), error), "the scratch folder can be emptied");
     }
 
     // Every file, folder and link below, '/'-separated and relative; links are not followed.
-    std::set<std::string> Tree() const {
-        std::set<std::string> tree;
-        for (const auto& item : std::filesystem::recursive_directory_iterator(path_)) {
-            tree.insert(item.path().lexically_relative(path_).generic_string());
-        }
-        return tree;
-    }
+    std::set<std::string> Tree() const { return folder_.Tree(); }
 
     FuzzFolder(const FuzzFolder&) = delete;
     FuzzFolder& operator=(const FuzzFolder&) = delete;
 
 private:
-    FuzzFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "posy-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "a scratch folder can be created");
-        path_ = pattern;
-    }
-    ~FuzzFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    FuzzFolder() = default;
 
-    std::filesystem::path path_;
+    platform::test::ScratchFolder folder_{"posy-fuzz"};
 };
 
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {

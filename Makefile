@@ -4,8 +4,9 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# CI also builds the benchmarks (without running them), so a change cannot leave them broken.
 ifeq ($(CI),true)
-  CMAKE_ARGS += -DPOSY_WERROR=ON
+  CMAKE_ARGS += -DPOSY_WERROR=ON -DPOSY_BENCH=ON
 endif
 
 .PHONY: all deps build play test test-asan bench fuzz check-content docs format format-check header-check clean

@@ -80,7 +80,7 @@ void BM_UnpackBuiltPack(benchmark::State& state) {
     UnpackRuns(state, [](const fs::path& target) {
         fs::create_directories(target);
         const std::optional<platform::ZipArchive> archive = platform::ZipArchive::OpenFile(kBuiltPack);
-        return archive && quorvane::zipdownloader::InstallPack(*archive, target, "gameplay", {}).empty();
+        return archive && quorvane::zipdownloader::InstallPack(*archive, target, "gameplay", {}).ok;
     });
 }
 BENCHMARK(BM_UnpackBuiltPack)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
+#include "src/shell/TmbwkPtdSystem.h"
 
 namespace tumblewick::posyvale {
 
@@ -34,7 +35,13 @@ void MenuAudioToggles::Start() {
     }
     Redraw();
     m_sfxManager->StopAudioByName(kGameBGM, false, 1.0f);
-    if (!m_sfxManager->IsSoundPlaying(kMenuBGM)) m_sfxManager->PlaySound(kMenuBGM, -1, 0.0f, false, nullptr);
+    // Through the product system, which keeps the one current track: the music a play scene
+    // chose stops here.
+    if (TmbwkPtdSystem* system = FindProductSystem(quorvane::core::QrvEngine::Instance())) {
+        system->PlayBGM(kMenuBGM);
+    } else if (!m_sfxManager->IsSoundPlaying(kMenuBGM)) {
+        m_sfxManager->PlaySound(kMenuBGM, -1, 0.0f, false, nullptr);
+    }
 }
 
 void MenuAudioToggles::ToggleSound() {

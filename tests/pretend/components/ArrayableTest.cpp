@@ -2,6 +2,7 @@
 // kept through a reload, and a respawn that only brings the start's alpha and scale back.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/scene/ContentCatalog.h"
 #include "src/core/PersisterFile.h"
@@ -28,6 +29,7 @@ public:
         return std::make_shared<platform::Sprite>(
             platform::Sprite{it->first, it->second.first, it->second.second, {}});
     }
+    std::vector<platform::SpritePtr> LoadFolder(std::string_view) override { return {}; }
 };
 
 // The puppet starts as a blue shirt, half see-through; "next" and "prev" step the key through

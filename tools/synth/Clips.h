@@ -15,6 +15,9 @@ std::vector<const Clip*> SupermarketClips();
 // The garden's: bites, a shaken tree, leaves, water, a broom, soap bubbles and stars.
 std::vector<const Clip*> GardenClips();
 
+// The toy room's: a block, a horn, a train, a bell, a wind-up key, a spring, and its tune.
+std::vector<const Clip*> ToyRoomClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

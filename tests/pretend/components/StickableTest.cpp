@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "src/core/PersisterFile.h"
 #include "src/pretend/PtdObject.h"
+#include "src/pretend/save/PtdPersister.h"
 #include "tests/pretend/components/ToyStage.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace quorvane::pretend::test {
 namespace {
@@ -36,7 +39,7 @@ std::string Room(const std::string& name, int x, const std::string& extra = "") 
           "m_parent": "Canvas/Main/Teddy", "m_parentArea": "Canvas/Main/Teddy/Paw",
           "m_onAttachedEv": {"m_senderId": "Balloon", "m_eventId": "ev_attached"}}]}]},
       )" + block +
-           ", " + ToyStage::Remote({"tie"}) + "]";
+           ", " + ToyStage::Remote({"tie", "ev_stack"}) + "]";
 }
 
 class Stickable : public ToyStage {
@@ -89,6 +92,33 @@ TEST_F(Stickable, AfterAReloadTheBlockIsInTheTowerAndTheBalloonAtThePaw) {
     EXPECT_EQ(Pos("Block"), Vec2(0, 0));
     EXPECT_EQ(ParentName("Balloon"), "Paw");
     EXPECT_EQ(Pos("Balloon"), tied);
+}
+
+TEST_F(Stickable, AStickEventWithoutACollidingPairIsNotHandledAndLoggedOnce) {
+    EnterToys(Room("Block", 0, R"(, "m_type": 1, "m_senderId": "Remote")"));
+    Tap("Remote/ev_stack");
+    Tap("Remote/ev_stack");
+    EXPECT_EQ(ParentName("Block"), "Main");
+    EXPECT_FALSE(Object("Block").IsInAction());
+    int logged = 0;
+    for (const platform::LogLine& line : log_.Lines())
+        logged += line.text.find("is not a collision event") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+}
+
+TEST_F(Stickable, ASavedAttachEventThatNoEntryMatchesLeavesTheBalloonWhereItIs) {
+    EnterToys(Room("Block", 0));
+    Tap("Remote/tie");
+    Save();
+    const auto file = core::PersisterPath(PtdPersister::FileName);
+    std::string text = platform::test::ReadText(file);
+    const std::string saved = R"({"k":"stick_to_other","v":"tie"})";
+    ASSERT_NE(text.find(saved), std::string::npos) << text;
+    text.replace(text.find(saved), saved.size(), R"({"k":"stick_to_other","v":"untie"})");
+    platform::test::WriteText(file, text);
+
+    EnterToys(Room("Block", 0));
+    EXPECT_EQ(ParentName("Balloon"), "Main");
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 namespace quorvane::pretend::test {
 namespace {
 
-// A draggable block whose drop on the tower's "slot" sticks it in, centred (`extra` adds to
-// the stick entry); a balloon tied to Teddy's paw by "tie" from the remote.
-std::string Room(const std::string& name, int x, const std::string& extra = "") {
+// A draggable block whose drop on the tower's "slot" sticks it in (`stick`: the stick entry's
+// fields beside its event id; by default centred, heard from its own collider); a balloon tied to
+// Teddy's paw by "tie" from the remote.
+std::string Room(const std::string& name, int x,
+                 const std::string& stick = R"("m_type": 0, "m_centerToParent": true)") {
     const std::string block = R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(x) +
                               R"(, -150], "size": [60, 60]}, "components": [{"type": "Image"},
         {"type": "PtdObject", "m_isSaveable": true},
@@ -25,8 +27,8 @@ std::string Room(const std::string& name, int x, const std::string& extra = "") 
          "m_collisionTriggers": [{"m_colliderId": "block", "m_otherColliderId": "slot",
            "m_senderEv": {"m_senderId": ")" +
                               name + R"(", "m_eventId": "ev_stack"}}]},
-        {"type": "PtdStickable", "m_stickEvs": [{"m_type": 0, "m_eventId": "ev_stack", "m_centerToParent": true)" +
-                              extra +
+        {"type": "PtdStickable", "m_stickEvs": [{"m_eventId": "ev_stack", )" +
+                              stick +
                               R"(, "m_onStickedEv": {"m_senderId": "Tower", "m_eventId": "ev_block"}}]}]})";
     return R"([{"name": "Tower", "rect": {"pos": [-200, 0], "size": [100, 20]}, "components": [{"type": "PtdObject"},
         {"type": "PtdCollider", "m_colliders": [{"m_id": "slot", "m_area": "Canvas/Main/Tower/Slot"}]}],
@@ -67,9 +69,8 @@ TEST_F(Stickable, ACentredStickWithoutADurationGlidesForAFifthOfASecondInAction)
 TEST_F(Stickable, AnOffsetStickOfNoDurationEndsAtOnceAndANegativeOneCountsAsNone) {
     for (const char* duration : {"0", "-1"}) {
         SCOPED_TRACE(duration);
-        EnterToys(Room(
-            "Block", 0,
-            R"(, "m_centerToParent": false, "m_offset": [0, 10], "m_duration": )" + std::string(duration)));
+        EnterToys(
+            Room("Block", 0, R"("m_type": 0, "m_offset": [0, 10], "m_duration": )" + std::string(duration)));
         DropOnTower("Block");
         Frame();
         EXPECT_EQ(ParentName("Block"), "Slot") << "the glide has ended: into the area";
@@ -95,7 +96,7 @@ TEST_F(Stickable, AfterAReloadTheBlockIsInTheTowerAndTheBalloonAtThePaw) {
 }
 
 TEST_F(Stickable, AStickEventWithoutACollidingPairIsNotHandledAndLoggedOnce) {
-    EnterToys(Room("Block", 0, R"(, "m_type": 1, "m_senderId": "Remote")"));
+    EnterToys(Room("Block", 0, R"("m_type": 1, "m_senderId": "Remote", "m_centerToParent": true)"));
     Tap("Remote/ev_stack");
     Tap("Remote/ev_stack");
     EXPECT_EQ(ParentName("Block"), "Main");

@@ -37,13 +37,25 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
 }
 
 std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
-    // One key names the step; only "until_scene" takes a second, "max_frames".
+    // One key names the step; "until_scene" may take a second, "max_frames", and "tap" and
+    // "drag" may take "optional".
     const bool until = j.is_object() && j.contains("until_scene");
-    if (!j.is_object() || j.size() != (until && j.contains("max_frames") ? 2u : 1u)) {
+    const bool optional = j.is_object() && !until && j.contains("optional") && j.size() == 2;
+    if (!j.is_object() || j.size() != (until && j.contains("max_frames") ? 2u : optional ? 2u : 1u)) {
         why = "a step is an object with one key";
         return std::nullopt;
     }
-    const std::string key = until ? "until_scene" : j.begin().key();
+    std::string key = until ? "until_scene" : j.begin().key();
+    if (optional) {
+        for (const auto& [name, value] : j.items()) {
+            if (name != "optional") key = name;
+        }
+        if (!j["optional"].is_boolean() || (key != "tap" && key != "drag")) {
+            why = "\"optional\" takes true or false, beside \"tap\" or \"drag\"";
+            return std::nullopt;
+        }
+    }
+    const bool isOptional = optional && j["optional"].get<bool>();
     const Json& v = j[key];
     auto number = [&](const Json& n, long& out) {
         if (!n.is_number_integer() || n.get<long>() < 0) return false;
@@ -62,10 +74,12 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
         why = "\"until_scene\" takes a scene name and an optional \"max_frames\"";
     } else if (key == "tap") {
         TapStep s;
+        s.optional = isOptional;
         if (ReadTarget(v, s.at)) return s;
         why = "\"tap\" takes an object path or [x, y]";
     } else if (key == "drag") {
         DragStep s;
+        s.optional = isOptional;
         if (v.is_object() && v.contains("from") && v.contains("to") && ReadTarget(v["from"], s.from) &&
             ReadTarget(v["to"], s.to) &&
             (!v.contains("frames") || (number(v["frames"], s.frames) && s.frames > 0))) {
@@ -210,6 +224,12 @@ std::optional<Vec2> ScriptRunner::Locate(const ScriptTarget& target, ScriptHost&
     return canvas ? canvas->WorldToScreen(world) : world;
 }
 
+bool ScriptRunner::IsThere(const ScriptTarget& target, ScriptHost& host) {
+    if (target.path.empty()) return true;
+    const platform::SceneObject* object = host.world.FindPath(target.path);
+    return object && object->ActiveInHierarchy();
+}
+
 ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
     while (current_ < steps_.size()) {
         const bool finished = Run(steps_[current_], host);
@@ -278,8 +298,11 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 }
                 return false;
             } else if constexpr (std::is_same_v<S, TapStep>) {
+                if (stepFrame_ == 0 && s.optional && !IsThere(s.at, host)) return true;
                 return Hold(s.at, 1, host);
             } else if constexpr (std::is_same_v<S, DragStep>) {
+                if (stepFrame_ == 0 && s.optional && !(IsThere(s.from, host) && IsThere(s.to, host)))
+                    return true;
                 if (stepFrame_ == 0) {
                     auto from = Locate(s.from, host);
                     auto to = from ? Locate(s.to, host) : std::nullopt;

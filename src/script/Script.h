@@ -29,12 +29,15 @@ struct UntilSceneStep {
     std::string scene;
     long maxFrames = 600;
 };
+// With `optional`, a tap or drag whose object is missing or hidden is skipped, not failed.
 struct TapStep {
     ScriptTarget at;
+    bool optional = false;
 };
 struct DragStep {
     ScriptTarget from, to;
     long frames = 20;
+    bool optional = false;
 };
 struct PressStep {
     ScriptTarget at;
@@ -100,6 +103,8 @@ private:
     // Down and up on the key of each digit of the gate's answer, a frame each.
     bool SolveGate(ScriptHost& host);
     std::optional<platform::Vec2> Locate(const ScriptTarget& target, ScriptHost& host);
+    // A point, or an object shown on screen now.
+    static bool IsThere(const ScriptTarget& target, ScriptHost& host);
     bool Fail(std::string message);
 
     std::vector<ScriptStep> steps_;

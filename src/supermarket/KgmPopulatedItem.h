@@ -1,16 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
-#include "src/core/CLerp.h"
-#include "src/ui/CGestureHandler.h"
-#include "src/util/RectHelpers.h"
+#include "src/supermarket/DraggedPiece.h"
 
 namespace tumblewick::supermarket {
 
@@ -18,11 +12,8 @@ class IPopulateable;
 
 // A good of the cart laid out for the child to drag, shared by the scanner and the packing
 // table. Subclasses say what a drag does and what follows the end of each glide.
-class KgmPopulatedItem : public platform::Component {
+class KgmPopulatedItem : public DraggedPiece {
 public:
-    // Hit tests see a good this many times its own size, so a small hand need not aim.
-    static constexpr float HitScale = 8.0f;
-
     virtual void InitPopulatedItem(IPopulateable& controller, std::string id, platform::SpritePtr sprite,
                                    platform::Vec2 pos);
     // Moves along the glide; when it ends, drops it and calls CheckStateDone.
@@ -30,7 +21,6 @@ public:
 
     const std::string& Id() const { return m_id; }
     bool IsDraggable() const { return m_isDraggable; }
-    quorvane::util::CenteredRect Rect() const;
     platform::Image* Content() const { return m_content; }
 
     template <class T>
@@ -44,20 +34,10 @@ public:
     platform::Image* m_content = nullptr;
 
 protected:
-    virtual void OnStartSwipe(const quorvane::ui::SwipeEventData& ev) = 0;
-    virtual void OnSwiping(const quorvane::ui::SwipeEventData& ev) = 0;
-    virtual void OnEndSwipe(const quorvane::ui::SwipeEventData& ev) = 0;
+    // Called when a glide ends.
     virtual void CheckStateDone() = 0;
 
-    // The good follows the finger: the drag's movement in the root canvas's units.
-    void FollowFinger(const quorvane::ui::SwipeEventData& ev);
-    void GlideTo(platform::Vec2 to, float seconds);
-    void MoveUnder(platform::RectTransform& parent);
-
-    platform::RectTransform* m_rectTransform = nullptr;
     platform::RectTransform* m_contentRect = nullptr;
-    std::unique_ptr<quorvane::ui::CGestureHandler> m_dragHandler;
-    std::optional<quorvane::core::CLerp> m_lerper;
     platform::Vec2 m_posInit;
     platform::Vec2 m_nativeSize;
     bool m_isDraggable = false;

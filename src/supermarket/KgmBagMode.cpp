@@ -43,6 +43,7 @@ void KgmBagMode::InitComponent(quorvane::core::ISceneStarter& sceneStarter,
         for (const GroceryItemData& good : m_system->GetCurrentGroceries()) PopulateItems(good);
     }
     m_totalItem = static_cast<int>(m_items.size());
+    if (m_items.empty()) platform::LogError("bag: the cart is empty, so there is nothing to pack");
     if (m_system) m_system->ClearCurrentGroceries();
     Owner()->Tweener().PlayExistingTween({m_tweenIdle, m_tweenHandIdle});
 

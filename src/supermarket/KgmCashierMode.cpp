@@ -83,6 +83,8 @@ void KgmCashierMode::InitComponent(quorvane::core::ISceneStarter& sceneStarter,
         for (const GroceryItemData& good : m_system->GetCurrentGroceries()) PopulateBags(good);
         m_system->ClearCurrentGroceries();
     }
+    if (m_unstampedBags.empty())
+        platform::LogError("Cashier: the cart is empty and no aisle is loaded, so no bags come");
     MoveUnstampedBag();
     PlaySfx(Constants::SfxVoiceCheckoutRegister);
 }

@@ -64,6 +64,7 @@ void ScannerMode::InitComponent(quorvane::core::ISceneStarter& sceneStarter,
     if (m_system && m_spawnArea) {
         for (const GroceryItemData& good : m_system->GetCurrentGroceries()) PopulateItems(good);
     }
+    if (m_items.empty()) platform::LogError("Scanner: the cart is empty, so there is nothing to scan or pay");
     if (m_paymentCC) m_paymentCC->Init(m_system, m_sfxManager);
     if (m_paymentSelection) m_paymentSelection->SetActive(false);
 

@@ -28,6 +28,9 @@ PtdObject* InScene(const platform::LiveRef<PtdObject>& entry) {
     return obj && !obj->Object()->IsDestroyed() ? obj : nullptr;
 }
 
+// How far ahead a delivery fetches the objects and components it is about to offer the event to.
+constexpr size_t kDeliveryLookahead = 4;
+
 }  // namespace
 
 template <class Fn>
@@ -77,7 +80,13 @@ void PtdGameController::SetupObjects(core::ISceneStarter& sceneStarter) {
         Register(*obj);
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->InitObject(sceneStarter, *this);
+        PtdObject* obj = m_objects[i].InScene();
+        if (!obj) continue;
+        m_objects[i].firstReceiver = m_objects[i].endReceiver =
+            static_cast<std::uint32_t>(m_receivers.size());
+        m_initialising = i;
+        obj->InitObject(sceneStarter, *this);
+        m_initialising.reset();
     }
 }
 
@@ -87,7 +96,7 @@ void PtdGameController::Register(PtdObject& obj) {
         platform::LogError("ptd object with game object name = " + obj.Object()->Name() + " already exists");
         return;
     }
-    m_objects.emplace_back(&obj);
+    m_objects.push_back({platform::LiveRef<PtdObject>(&obj), obj.Object()});
     if (obj.m_isSaveable) m_saveableObjects.emplace_back(&obj);
 }
 
@@ -100,7 +109,7 @@ void PtdGameController::StartGame() {
         obj->OnLoad(saved ? *saved : SaveObjectData(obj->ObjectId()));
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->OnStartGame();
+        if (PtdObject* obj = m_objects[i].InScene()) obj->OnStartGame();
     }
     ForEachController([](IComponentController& c) { c.OnStartGame(); });
 }
@@ -108,7 +117,7 @@ void PtdGameController::StartGame() {
 void PtdGameController::UpdateSceneController(float dt) {
     ForEachController([dt](IComponentController& c) { c.UpdateController(dt); });
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->UpdateObject(dt);
+        if (PtdObject* obj = m_objects[i].InScene()) obj->UpdateObject(dt);
     }
     if (GetWorld()->GetInput().GetKeyDown("s")) Save();
 }
@@ -139,6 +148,15 @@ void PtdGameController::ToScene(const std::string& sceneId) {
 }
 
 void PtdGameController::RetainComponent(IComponent& comp) {
+    // An object's active components hear events from its init on, as it hands them over.
+    if (m_initialising) {
+        Registered& entry = m_objects[*m_initialising];
+        auto* active = dynamic_cast<IActiveComponent*>(&comp);
+        if (active && comp.Owner() == entry.object.Get()) {
+            m_receivers.emplace_back(active);
+            entry.endReceiver = static_cast<std::uint32_t>(m_receivers.size());
+        }
+    }
     if (auto* provider = dynamic_cast<IDataProvider<>*>(&comp)) m_dataProviders.emplace_back(provider);
     ForEachController([&comp](IComponentController& c) { c.RetainComponent(comp); });
 }
@@ -166,15 +184,28 @@ void PtdGameController::BroadcastEvent(PtdObject& obj, const BaseSenderEv& ev) {
         return;
     }
     ++m_deliveryDepth;
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        PtdObject* receiver = InScene(m_objects[i]);
+    const size_t count = m_objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kDeliveryLookahead < count) Prefetch(m_objects[i + kDeliveryLookahead]);
+        const Registered& entry = m_objects[i];
+        PtdObject* receiver = entry.InScene();
         if (!receiver) continue;
         const EventScope scope = receiver == &obj           ? EventScope::Internal
                                  : receiver->IsSibling(obj) ? EventScope::Sibling
                                                             : EventScope::Global;
-        receiver->OnReceiveEvent(ev, scope);
+        for (std::uint32_t r = entry.firstReceiver; r < entry.endReceiver; ++r) {
+            if (IActiveComponent* comp = m_receivers[r].Get()) PtdObject::OfferEvent(*comp, ev, scope);
+        }
     }
     --m_deliveryDepth;
+}
+
+// The lines a delivery reads first: the pretend object, its scene object and its components.
+void PtdGameController::Prefetch(const Registered& entry) const {
+    __builtin_prefetch(entry.object.Address());
+    __builtin_prefetch(entry.sceneObject);
+    for (std::uint32_t r = entry.firstReceiver; r < entry.endReceiver; ++r)
+        __builtin_prefetch(m_receivers[r].Address());
 }
 
 PtdObject* PtdGameController::GetObjectById(std::string_view id) const {

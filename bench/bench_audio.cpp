@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>

@@ -4,6 +4,8 @@
 // 1.5x between the sizes.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "bench/support/BenchSupport.h"

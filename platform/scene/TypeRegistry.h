@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,16 +30,58 @@ struct RecordInside<std::optional<T>> : RecordInside<T> {};
 }  // namespace detail
 
 // One described field: its name and how to read, write and clone it on an instance.
+// Its operations are plain functions made once per field type and owner type, with the
+// member they reach kept beside them: far less code per field than a closure each.
 struct FieldInfo {
+    struct Ops {
+        void (*read)(const FieldInfo&, void* instance, const Json&, ReadContext&);
+        void (*write)(const FieldInfo&, const void* instance, Json& out);
+        void (*writeText)(const FieldInfo&, const void* instance, std::string& out);
+        void (*copy)(const FieldInfo&, const void* from, void* to, const CloneMap&);
+    };
+
     std::string name;
-    std::function<void(void* instance, const Json&, ReadContext&)> read;
-    std::function<Json(const void* instance)> write;
-    std::function<void(const void* instance, std::string& out)> writeText;
-    std::function<void(const void* from, void* to, const CloneMap&)> copy;
+    const Ops* ops = nullptr;
+    // The pointer to the member, as bytes: every pointer to a data member fits.
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
     // For the component reference: what the value is called, and the record it holds (or none).
     std::string (*typeName)() = nullptr;
     const TypeInfo* (*record)() = nullptr;
+
+    void read(void* instance, const Json& j, ReadContext& ctx) const { ops->read(*this, instance, j, ctx); }
+    Json write(const void* instance) const;
+    void write(const void* instance, Json& out) const { ops->write(*this, instance, out); }
+    void writeText(const void* instance, std::string& out) const { ops->writeText(*this, instance, out); }
+    void copy(const void* from, void* to, const CloneMap& map) const { ops->copy(*this, from, to, map); }
 };
+
+namespace detail {
+// The field operations of a member of type F of a C.
+template <class C, class F>
+struct FieldOps {
+    using Member = F C::*;
+    static_assert(sizeof(Member) <= sizeof(FieldInfo::member));
+
+    static Member Of(const FieldInfo& f) {
+        Member m;
+        std::memcpy(&m, f.member, sizeof m);
+        return m;
+    }
+    static void Read(const FieldInfo& f, void* inst, const Json& j, ReadContext& ctx) {
+        FieldCodec<F>::Read(j, static_cast<C*>(inst)->*Of(f), ctx);
+    }
+    static void Write(const FieldInfo& f, const void* inst, Json& out) {
+        FieldCodec<F>::Write(static_cast<const C*>(inst)->*Of(f), out);
+    }
+    static void WriteText(const FieldInfo& f, const void* inst, std::string& out) {
+        AppendField(static_cast<const C*>(inst)->*Of(f), out);
+    }
+    static void Copy(const FieldInfo& f, const void* from, void* to, const CloneMap& map) {
+        FieldCodec<F>::Copy(static_cast<const C*>(from)->*Of(f), static_cast<C*>(to)->*Of(f), map);
+    }
+    static constexpr FieldInfo::Ops kOps{&Read, &Write, &WriteText, &Copy};
+};
+}  // namespace detail
 
 // The argument a scene binding hands to a bound method.
 struct BoundArgument {
@@ -65,7 +109,13 @@ struct TypeInfo {
     std::vector<std::function<void(const void* instance, DataCheck&)>> checks;
     // The fields of a default-made instance, as a file would hold them; empty when the type cannot be
     // made on its own (an abstract class).
-    std::function<Json()> defaults;
+    struct Defaults {
+        const TypeInfo* type = nullptr;
+        void* (*make)() = nullptr;
+        void (*free)(void*) = nullptr;
+        explicit operator bool() const { return make != nullptr; }
+        Json operator()() const;
+    } defaults;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
@@ -73,6 +123,7 @@ struct TypeInfo {
 
 namespace detail {
 void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
+void WriteRecord(const TypeInfo& info, const void* instance, Json& out);
 Json WriteRecord(const TypeInfo& info, const void* instance);
 // The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
 void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
@@ -95,17 +146,12 @@ public:
             return *this;
         }
         F C::*m = member;
-        info_.fields.push_back(FieldInfo{
-            name,
-            [m](void* inst, const Json& j, ReadContext& ctx) {
-                FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx);
-            },
-            [m](const void* inst) { return FieldCodec<F>::Write(static_cast<const C*>(inst)->*m); },
-            [m](const void* inst, std::string& out) { AppendField(static_cast<const C*>(inst)->*m, out); },
-            [m](const void* from, void* to, const CloneMap& map) {
-                FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
-            },
-            &FieldTypeName<F>, &detail::RecordInside<F>::Get});
+        FieldInfo& field = info_.fields.emplace_back();
+        field.name = name;
+        field.ops = &detail::FieldOps<C, F>::kOps;
+        std::memcpy(field.member, &m, sizeof m);
+        field.typeName = &FieldTypeName<F>;
+        field.record = &detail::RecordInside<F>::Get;
         return *this;
     }
 
@@ -171,10 +217,8 @@ public:
             info->create = [] { return std::make_unique<T>(); };
         }
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            info->defaults = [described = info.get()] {
-                const auto instance = std::make_unique<T>();
-                return detail::WriteRecord(*described, instance.get());
-            };
+            info->defaults = {info.get(), []() -> void* { return new T(); },
+                              [](void* instance) { delete static_cast<T*>(instance); }};
         }
         TypeBuilder<T> builder(*info);
         T::Describe(builder);
@@ -211,12 +255,20 @@ private:
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
     static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadRecord(Info(), &out, j, ctx); }
-    static Json Write(const T& v) { return detail::WriteRecord(Info(), &v); }
+    static std::string TypeName() { return Info().name; }
+    static void Write(const T& v, Json& out) { detail::WriteRecord(Info(), &v, out); }
+    // The record's JSON tree, for code that includes the JSON library.
+    // (A template, so only callers that do need it whole.)
+    template <class J = Json>
+    static J Write(const T& v) {
+        J j;
+        Write(v, j);
+        return j;
+    }
     static void WriteText(const T& v, std::string& out) { detail::WriteRecordText(Info(), &v, out); }
     static void Copy(const T& from, T& to, const CloneMap& map) {
         detail::CopyRecord(Info(), &from, &to, map);
     }
-    static std::string TypeName() { return Info().name; }
 
 private:
     // Looked up once: a registry look-up compares type names, and saves walk thousands of records.

@@ -1,5 +1,7 @@
 #include "src/ui/CViewManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -25,6 +25,21 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
 }
 
+const void* Component::TypeKey() const {
+    if (!typeKeyKnown_) {
+        typeKey_ = detail::RegisteredTypeKey(typeid(*this));
+        // A type registered later (during static initialisation) is looked up again next time.
+        typeKeyKnown_ = typeKey_ != nullptr;
+    }
+    return typeKey_;
+}
+
+namespace detail {
+const void* RegisteredTypeKey(const std::type_info& type) {
+    return TypeRegistry::Instance().Find(type);
+}
+}  // namespace detail
+
 std::string_view Component::TypeName() const {
     const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*this));
     return info ? std::string_view(info->name) : std::string_view(typeid(*this).name());

@@ -115,12 +115,21 @@ private:
 };
 
 namespace detail {
-// The component as a T, or none. A final T can only be the component's exact type, which one
-// type comparison tells: far cheaper than a cast that searches a deep hierarchy for T.
+// A key for a type registered with the type registry, equal for equal types and compared as a
+// pointer; none for a type that is not registered (yet).
+const void* RegisteredTypeKey(const std::type_info& type);
+
+// The component as a T, or none. A final T can only be the component's exact type, which the
+// registered type keys tell with one pointer comparison: far cheaper than a cast that searches a
+// deep hierarchy for T, and than comparing type names as type_info does for different types.
 // (Templated on the base as well: Component is not complete here.)
 template <class T, class Base>
 T* ComponentAs(Base* component) {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T>) {
+        static const void* const wanted = RegisteredTypeKey(typeid(T));
+        if (const void* key = component->TypeKey(); key && wanted) {
+            return key == wanted ? static_cast<T*>(component) : nullptr;
+        }
         const Base& instance = *component;
         return typeid(instance) == typeid(T) ? static_cast<T*>(component) : nullptr;
     } else {

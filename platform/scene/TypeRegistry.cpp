@@ -61,7 +61,8 @@ const TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
     }
     const TypeInfo* raw = info.get();
     owned_.push_back(std::move(info));
-    byType_[raw->type] = raw;
+    // The first description of a type stays its description, as its name does.
+    byType_.try_emplace(raw->type, raw);
     byName_.emplace(raw->name, raw);
     return *raw;
 }

@@ -146,6 +146,12 @@ void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap
     for (const FieldInfo& f : info.fields) f.copy(from, to, map);
 }
 
+void VisitRecords(const TypeInfo& info, const void* instance, const RecordVisitor& visit) {
+    for (const FieldInfo& f : info.fields) {
+        if (f.ops->visit) f.ops->visit(f, instance, visit);
+    }
+}
+
 }  // namespace detail
 
 }  // namespace platform

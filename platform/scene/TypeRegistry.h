@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -28,6 +29,8 @@ struct RecordInside<std::vector<T>> : RecordInside<T> {};
 template <class T>
 struct RecordInside<std::optional<T>> : RecordInside<T> {};
 }  // namespace detail
+// Hands over a described record held in a field: its description and where it is.
+using RecordVisitor = std::function<void(const TypeInfo& type, const void* record)>;
 
 // One described field: its name and how to read, write and clone it on an instance.
 // Its operations are plain functions made once per field type and owner type, with the
@@ -38,6 +41,8 @@ struct FieldInfo {
         void (*write)(const FieldInfo&, const void* instance, Json& out);
         void (*writeText)(const FieldInfo&, const void* instance, std::string& out);
         void (*copy)(const FieldInfo&, const void* from, void* to, const CloneMap&);
+        // Each described record the field holds; none for fields that can hold no record.
+        void (*visit)(const FieldInfo&, const void* instance, const RecordVisitor&);
     };
 
     std::string name;
@@ -56,6 +61,12 @@ struct FieldInfo {
 };
 
 namespace detail {
+// The described records a value of type T holds, if it can hold any; defined below.
+template <class T, class Enable = void>
+struct FieldVisit {
+    static constexpr bool kHoldsRecords = false;
+};
+
 // The field operations of a member of type F of a C.
 template <class C, class F>
 struct FieldOps {
@@ -79,7 +90,17 @@ struct FieldOps {
     static void Copy(const FieldInfo& f, const void* from, void* to, const CloneMap& map) {
         FieldCodec<F>::Copy(static_cast<const C*>(from)->*Of(f), static_cast<C*>(to)->*Of(f), map);
     }
-    static constexpr FieldInfo::Ops kOps{&Read, &Write, &WriteText, &Copy};
+    static void Visit(const FieldInfo& f, const void* inst, const RecordVisitor& visit) {
+        FieldVisit<F>::Visit(static_cast<const C*>(inst)->*Of(f), visit);
+    }
+    static constexpr auto VisitOrNone() -> void (*)(const FieldInfo&, const void*, const RecordVisitor&) {
+        if constexpr (FieldVisit<F>::kHoldsRecords) {
+            return &Visit;
+        } else {
+            return nullptr;
+        }
+    }
+    static constexpr FieldInfo::Ops kOps{&Read, &Write, &WriteText, &Copy, VisitOrNone()};
 };
 }  // namespace detail
 
@@ -116,9 +137,23 @@ struct TypeInfo {
         explicit operator bool() const { return make != nullptr; }
         Json operator()() const;
     } defaults;
+    // Bases the type may be looked at as (TypeBuilder::As), for code that walks records.
+    struct Base {
+        std::type_index type;
+        const void* (*cast)(const void* instance);
+    };
+    std::vector<Base> bases;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
+    // The instance as a B, when the type named B as a base it may be looked at as; otherwise none.
+    template <class B>
+    const B* As(const void* instance) const {
+        for (const Base& base : bases) {
+            if (base.type == typeid(B)) return static_cast<const B*>(base.cast(instance));
+        }
+        return nullptr;
+    }
 };
 
 namespace detail {
@@ -128,6 +163,8 @@ Json WriteRecord(const TypeInfo& info, const void* instance);
 // The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
 void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
 void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
+// Every described record in the instance's fields, in field order, each before the records it holds.
+void VisitRecords(const TypeInfo& info, const void* instance, const RecordVisitor& visit);
 }  // namespace detail
 
 // Collects a type's fields and methods. Types describe themselves once:
@@ -152,6 +189,16 @@ public:
         std::memcpy(field.member, &m, sizeof m);
         field.typeName = &FieldTypeName<F>;
         field.record = &detail::RecordInside<F>::Get;
+        return *this;
+    }
+
+    // Lets code that walks records (detail::VisitRecords) look at this type as its base B.
+    template <class B>
+    TypeBuilder& As() {
+        static_assert(std::is_base_of_v<B, C>, "As<B>() names a base of the described type");
+        info_.bases.push_back({typeid(B), [](const void* p) -> const void* {
+                                   return static_cast<const B*>(static_cast<const C*>(p));
+                               }});
         return *this;
     }
 
@@ -286,5 +333,32 @@ const TypeInfo* detail::RecordInside<F>::Get() {
         return nullptr;
     }
 }
+namespace detail {
+template <class T>
+struct FieldVisit<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
+    static constexpr bool kHoldsRecords = true;
+    static void Visit(const T& v, const RecordVisitor& visit) {
+        static const TypeInfo& info = TypeRegistry::Instance().Of<T>();
+        visit(info, &v);
+        VisitRecords(info, &v, visit);
+    }
+};
+
+template <class T>
+struct FieldVisit<std::vector<T>> {
+    static constexpr bool kHoldsRecords = FieldVisit<T>::kHoldsRecords;
+    static void Visit(const std::vector<T>& v, const RecordVisitor& visit) {
+        for (const T& e : v) FieldVisit<T>::Visit(e, visit);
+    }
+};
+
+template <class T>
+struct FieldVisit<std::optional<T>> {
+    static constexpr bool kHoldsRecords = FieldVisit<T>::kHoldsRecords;
+    static void Visit(const std::optional<T>& v, const RecordVisitor& visit) {
+        if (v) FieldVisit<T>::Visit(*v, visit);
+    }
+};
+}  // namespace detail
 
 }  // namespace platform

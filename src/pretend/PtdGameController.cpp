@@ -112,6 +112,7 @@ void PtdGameController::StartGame() {
         if (PtdObject* obj = m_objects[i].InScene()) obj->OnStartGame();
     }
     ForEachController([](IComponentController& c) { c.OnStartGame(); });
+    m_receiverIndex.Build(m_receivers);
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
@@ -154,6 +155,7 @@ void PtdGameController::RetainComponent(IComponent& comp) {
         auto* active = dynamic_cast<IActiveComponent*>(&comp);
         if (active && comp.Owner() == entry.object.Get()) {
             m_receivers.emplace_back(active);
+            m_receiverObjects.push_back(static_cast<std::uint32_t>(*m_initialising));
             entry.endReceiver = static_cast<std::uint32_t>(m_receivers.size());
         }
     }
@@ -184,20 +186,59 @@ void PtdGameController::BroadcastEvent(PtdObject& obj, const BaseSenderEv& ev) {
         return;
     }
     ++m_deliveryDepth;
+    if (m_receiverIndex.IsBuilt()) {
+        DeliverToCandidates(obj, ev);
+    } else {
+        DeliverToAll(obj, ev);
+    }
+    --m_deliveryDepth;
+}
+
+EventScope PtdGameController::ScopeOf(const PtdObject& receiver, const PtdObject& sender) {
+    return &receiver == &sender         ? EventScope::Internal
+           : receiver.IsSibling(sender) ? EventScope::Sibling
+                                        : EventScope::Global;
+}
+
+// Before the scene has started, while receivers may still be set up, every component hears every event.
+void PtdGameController::DeliverToAll(PtdObject& obj, const BaseSenderEv& ev) {
     const size_t count = m_objects.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kDeliveryLookahead < count) Prefetch(m_objects[i + kDeliveryLookahead]);
         const Registered& entry = m_objects[i];
         PtdObject* receiver = entry.InScene();
         if (!receiver) continue;
-        const EventScope scope = receiver == &obj           ? EventScope::Internal
-                                 : receiver->IsSibling(obj) ? EventScope::Sibling
-                                                            : EventScope::Global;
+        const EventScope scope = ScopeOf(*receiver, obj);
         for (std::uint32_t r = entry.firstReceiver; r < entry.endReceiver; ++r) {
             if (IActiveComponent* comp = m_receivers[r].Get()) PtdObject::OfferEvent(*comp, ev, scope);
         }
     }
-    --m_deliveryDepth;
+}
+
+// The same order as offering to all: the candidates come by their place, which is delivery order.
+void PtdGameController::DeliverToCandidates(PtdObject& obj, const BaseSenderEv& ev) {
+    // One scratch list a depth: a reaction's nested delivery must not write over this one's.
+    if (m_candidateScratch.empty()) m_candidateScratch.resize(MaxDeliveryDepth + 1);
+    const std::span<const std::uint32_t> places =
+        m_receiverIndex.Candidates(ev.m_eventId, m_candidateScratch[static_cast<size_t>(m_deliveryDepth)]);
+    std::optional<std::uint32_t> object;
+    PtdObject* receiver = nullptr;
+    EventScope scope = EventScope::Global;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (k + kDeliveryLookahead < places.size()) {
+            const std::uint32_t ahead = places[k + kDeliveryLookahead];
+            __builtin_prefetch(m_receivers[ahead].Address());
+            m_receiverIndex.Prefetch(ahead);
+        }
+        const std::uint32_t place = places[k];
+        if (object != m_receiverObjects[place]) {
+            object = m_receiverObjects[place];
+            receiver = m_objects[*object].InScene();
+            if (receiver) scope = ScopeOf(*receiver, obj);
+        }
+        if (!receiver) continue;
+        if (IActiveComponent* comp = m_receivers[place].Get()) PtdObject::OfferEvent(*comp, ev, scope);
+    }
 }
 
 // The lines a delivery reads first: the pretend object, its scene object and its components.

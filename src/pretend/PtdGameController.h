@@ -16,6 +16,7 @@
 #include "src/pretend/IGameController.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/pretend/ReceiverIndex.h"
 #include "src/pretend/components/PtdParticleController.h"
 #include "src/pretend/save/PtdPersister.h"
 
@@ -31,6 +32,8 @@ namespace quorvane::pretend {
 // the same objects; an object whose scene object was destroyed is skipped from then on.
 // Objects and their active components are kept flat in delivery order: a delivery walks
 // two arrays instead of chasing every object's own lists, and fetches ahead of its walk.
+// Once the scene has started, an event goes only to the components whose receiver events
+// could match it (see ReceiverIndex), still in delivery order.
 class PtdGameController : public platform::Component, public core::ISceneController, public IGameController {
 public:
     // Deeper nesting than this is taken for an event loop among reactions and cut there.
@@ -85,6 +88,9 @@ private:
     struct Registered;
     void Register(PtdObject& obj);
     void Prefetch(const Registered& entry) const;
+    static EventScope ScopeOf(const PtdObject& receiver, const PtdObject& sender);
+    void DeliverToAll(PtdObject& obj, const BaseSenderEv& ev);
+    void DeliverToCandidates(PtdObject& obj, const BaseSenderEv& ev);
     void StartGame();
     void Save();
     template <class Fn>
@@ -110,6 +116,11 @@ private:
     std::vector<Registered> m_objects;
     // Each object's active components, as its init hands them over.
     std::vector<platform::LiveRef<IActiveComponent>> m_receivers;
+    // Each receiver's object, by index into m_objects.
+    std::vector<std::uint32_t> m_receiverObjects;
+    // Which receivers may react to an event: built once the scene has started.
+    ReceiverIndex m_receiverIndex;
+    std::vector<std::vector<std::uint32_t>> m_candidateScratch;
     // The object whose init runs, by index into m_objects.
     std::optional<size_t> m_initialising;
     std::unordered_map<std::string, platform::LiveRef<PtdObject>> m_objectIds;

@@ -25,12 +25,9 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
 }
 
-const void* Component::TypeKey() const {
-    if (!typeKeyKnown_) {
-        typeKey_ = detail::RegisteredTypeKey(typeid(*this));
-        // A type registered later (during static initialisation) is looked up again next time.
-        typeKeyKnown_ = typeKey_ != nullptr;
-    }
+// A type not registered (yet: static initialisation goes on) is looked up again next time.
+const void* Component::LookUpTypeKey() const {
+    typeKey_ = detail::RegisteredTypeKey(typeid(*this));
     return typeKey_;
 }
 

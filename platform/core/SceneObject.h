@@ -101,7 +101,12 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void InsertChild(std::unique_ptr<SceneObject> child, size_t index);
     void SetWorldRecursive(World* world);
-    void CollectComponents(const std::function<void(Component*)>& sink, bool includeInactive) const;
+    // Hands each component of this object and its descendants to `sink`, parent before children;
+    // destroyed objects, and unless includeInactive inactive ones, are left out with their subtrees.
+    template <class Sink>
+    void CollectComponents(Sink& sink, bool includeInactive) const;
+    template <class Sink>
+    void CollectComponentsBelow(Sink& sink, bool includeInactive) const;
 
     std::string name_;
     bool activeSelf_ = true;
@@ -167,14 +172,28 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     return found;
 }
 
+template <class Sink>
+void SceneObject::CollectComponents(Sink& sink, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    CollectComponentsBelow(sink, includeInactive);
+}
+
+// Inline, without a callback object per component: finding the canvases walks every component
+// of the world twice a frame.
+template <class Sink>
+void SceneObject::CollectComponentsBelow(Sink& sink, bool includeInactive) const {
+    if (destroyed_ || (!includeInactive && !activeSelf_)) return;
+    for (const auto& c : components_) sink(c.get());
+    for (const auto& child : children_) child->CollectComponentsBelow(sink, includeInactive);
+}
+
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectComponents(
-        [&](Component* c) {
-            if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
-        },
-        includeInactive);
+    auto sink = [&](Component* c) {
+        if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
+    };
+    CollectComponents(sink, includeInactive);
     return found;
 }
 

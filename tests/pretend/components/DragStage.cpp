@@ -1,5 +1,7 @@
 #include "tests/pretend/components/DragStage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 

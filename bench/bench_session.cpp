@@ -190,9 +190,12 @@ struct Playroom {
         platform::LayoutRootCanvases(world);
         display->RenderFrame(world);
     }
-    // Where the object's centre is on screen, as a script finds it.
+    // Where the object's centre is on screen, as a script finds it: by its path, or by its name alone for
+    // what moves from one parent to another.
     std::optional<platform::Vec2> ScreenPoint(const char* path) const {
-        const platform::SceneObject* object = world.FindPath(path);
+        const std::string_view name(path);
+        const platform::SceneObject* object =
+            name.find('/') == std::string_view::npos ? world.Find(name) : world.FindPath(name);
         if (!object) return std::nullopt;
         const platform::RectTransform& t = object->Transform();
         const platform::Vec2 at = t.LocalToWorld().Apply(t.LocalRect().center());
@@ -211,7 +214,8 @@ public:
         const int frame = frame_++ % kFramesPerRound;
         platform::Input& input = room.world.GetInput();
         if (frame == 0) {
-            const auto from = room.ScreenPoint("Canvas/Main/Goods/Apple");
+            // Dropped into the basket or the fridge, the apple is theirs.
+            const auto from = room.ScreenPoint("Apple");
             const auto to = room.ScreenPoint(round_++ % 2 == 0 ? "Canvas/Main/Basket" : "Canvas/Main/Fridge");
             if (!from || !to) return false;
             from_ = *from;

@@ -3,6 +3,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/services/Files.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "src/gallery/InGameGalleryPersister.h"
 #include "src/gallery/LobbyController.h"
@@ -73,8 +74,10 @@ void AlbumStage::WritePictures() {
 }
 
 void AlbumStage::TapAlbum(std::string_view path) {
-    const platform::Vec3 at = AlbumPart(path).Transform().WorldPosition();
-    Stroke({{at.x, at.y}});
+    const platform::SceneObject& part = AlbumPart(path);
+    const platform::Vec3 at = part.Transform().WorldPosition();
+    const platform::Canvas* canvas = platform::Canvas::RootOf(part);
+    Stroke({canvas ? canvas->WorldToScreen({at.x, at.y}) : Vec2{at.x, at.y}});
 }
 
 void AlbumStage::OpenAlbum() {

@@ -91,6 +91,16 @@ TEST_F(Drawing, ADraggedObjectWithoutADrawerPaintsNothing) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(Drawing, AShrunkenPaperTakesPaintOnlyWhereItShows) {
+    Enter(PaperAndCrayon(10, false));
+    Find("Paper").Transform().localScale = {0.5f, 0.5f, 1.0f};  // 150 x 150 on screen, about (500, 300)
+    PickUpCrayon();
+    Move({610, 310});  // inside its unscaled size only
+    EXPECT_TRUE(Shown().empty());
+    Move({560, 310});
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
 TEST_F(Drawing, OnceEveryDabIsUsedTheLastOneMovesOrTheFirstIsTakenAgain) {
     struct Case {
         bool recyclable;

@@ -9,23 +9,26 @@ namespace tumblewick::posyvale {
 
 void LobbyController::InitSceneController(quorvane::core::ISceneStarter& sceneStarter) {
     const quorvane::core::QrvEngine* engine = sceneStarter.Engine();
-    m_inGameGallery = engine ? engine->GetSystem<quorvane::ingamegallery::InGameGalleryManager>() : nullptr;
+    m_inGameGallery = platform::LiveRef<quorvane::ingamegallery::InGameGalleryManager>(
+        engine ? engine->GetSystem<quorvane::ingamegallery::InGameGalleryManager>() : nullptr);
 }
 
 void LobbyController::OnDestroyController() {
-    if (m_inGameGallery) m_inGameGallery->Clear();
+    if (auto* gallery = m_inGameGallery.Get()) gallery->Clear();
 }
 
 void LobbyController::OnApplicationPause(bool isPaused) {
-    if (isPaused && m_inGameGallery) m_inGameGallery->SaveDeletedFiles();
+    auto* gallery = m_inGameGallery.Get();
+    if (isPaused && gallery) gallery->SaveDeletedFiles();
 }
 
 void LobbyController::ShowGallery() {
-    if (!m_inGameGallery) {
+    auto* gallery = m_inGameGallery.Get();
+    if (!gallery) {
         platform::LogError("lobby: there is no album to show");
         return;
     }
-    m_inGameGallery->Show(true);
+    gallery->Show(true);
 }
 
 POSY_REGISTER_TYPE(LobbyController)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/LiveRef.h"
 #include "platform/scene/TypeRegistry.h"
 #include "src/core/ISceneController.h"
 
@@ -29,7 +30,8 @@ public:
     }
 
 private:
-    quorvane::ingamegallery::InGameGalleryManager* m_inGameGallery = nullptr;
+    // Known only while it lives: as the program ends, the engine's systems may go before the scene.
+    platform::LiveRef<quorvane::ingamegallery::InGameGalleryManager> m_inGameGallery;
 };
 
 }  // namespace tumblewick::posyvale

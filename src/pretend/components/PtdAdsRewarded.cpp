@@ -7,14 +7,16 @@
 namespace quorvane::pretend {
 
 PtdAdsRewarded::~PtdAdsRewarded() {
-    if (m_rewardManager) m_rewardManager->Forget(*this);
+    if (ads::AdRewardManager* manager = m_rewardManager.Get()) manager->Forget(*this);
 }
 
 void PtdAdsRewarded::InitComponent(core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     const core::QrvEngine* engine = sceneStarter.Engine();
     if (!engine) return;
-    if (auto* system = engine->GetSystem<ads::IRewardAdSystem>()) m_rewardManager = system->RewardManager();
+    if (auto* system = engine->GetSystem<ads::IRewardAdSystem>()) {
+        m_rewardManager = platform::LiveRef<ads::AdRewardManager>(system->RewardManager());
+    }
     m_policy = engine->GetSystem<ads::IAdsPolicy>();
 }
 
@@ -29,13 +31,14 @@ bool PtdAdsRewarded::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (!IsActive()) return false;
     for (const AdsRewardedEv& entry : m_shouldWatchEvs) {
         if (!entry.Matches(ev, scope, false)) continue;
-        if (!m_rewardManager) {
+        ads::AdRewardManager* manager = m_rewardManager.Get();
+        if (!manager) {
             platform::LogInfo("rewarded ad of \"" + Object()->Path() + "\": no reward manager, so \"" +
                               entry.m_onRewardedEv.m_eventId + "\" is not granted again");
             return true;
         }
         m_onRewardedEv = entry.m_onRewardedEv;
-        m_rewardManager->Show(*this);
+        manager->Show(*this);
         return true;
     }
     return false;

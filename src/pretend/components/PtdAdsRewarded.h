@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/LiveRef.h"
 #include "src/ads/AdRewardManager.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/events/AdsRewardedEv.h"
@@ -33,7 +34,8 @@ public:
 private:
     bool ShouldShowAds() const { return m_policy && m_policy->ShouldShowAds(); }
 
-    ads::AdRewardManager* m_rewardManager = nullptr;
+    // Known only while it lives: at the end of the program the advertising system may go first.
+    platform::LiveRef<ads::AdRewardManager> m_rewardManager;
     const ads::IAdsPolicy* m_policy = nullptr;
     std::optional<BaseSenderEv> m_onRewardedEv;
 };

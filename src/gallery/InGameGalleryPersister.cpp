@@ -1,4 +1,5 @@
 #include "src/gallery/InGameGalleryPersister.h"
+#include <nlohmann/json.hpp>
 
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -117,6 +118,10 @@ int Game::Run(const std::string& startScene) {
     int status = 0;
     long frame = 0;
     double last = platform::RealtimeSinceStartup();
+    // Headless time is the frames' fixed steps, not the machine's speed.
+    platform::StepClock stepClock;
+    std::optional<platform::ScopedClockOverride> headlessClock;
+    if (options_.headless) headlessClock.emplace(stepClock);
     while (!display_->QuitRequested() && !(options_.frames && frame >= *options_.frames)) {
         display_->PumpEvents(world_->GetInput());
         bool lastFrame = options_.frames && frame + 1 >= *options_.frames;
@@ -138,6 +143,7 @@ int Game::Run(const std::string& startScene) {
             last = now;
         }
         Frame(dt);
+        stepClock.Advance(dt);
         ++frame;
         if (lastFrame) break;
     }

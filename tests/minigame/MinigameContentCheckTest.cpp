@@ -1,6 +1,7 @@
 // Minigame scenes that cannot be played are refused as they load (and by --check-content), with
 // the scene file, the object and the field named.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct BrokenScene {
     std::function<void(platform::Json&)> edit;
     std::string named;  // "object: Type.field" as the one error gives it
 };
+
+void PrintTo(const BrokenScene& c, std::ostream* os) {
+    *os << c.why;
+}
 
 void Set(platform::Json& json, const char* key, platform::Json value) {
     json[key] = std::move(value);

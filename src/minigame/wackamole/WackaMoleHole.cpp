@@ -1,5 +1,6 @@
 #include "src/minigame/wackamole/WackaMoleHole.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -27,8 +28,15 @@ void WackaMoleHole::InitWackaMoleHole(WackaMoleController& mainController,
 }
 
 void WackaMoleHole::UpdateWackaMoleHole(float dt) {
-    for (WackaMoleUnit* unit : units) unit->UpdateWackaMoleUnit(dt);
-    _tweener->Update(dt);
+    // By index on a copy-free walk: a character that goes down takes itself out of the list.
+    for (size_t i = m_unitsOut.size(); i-- > 0;) m_unitsOut[i]->UpdateWackaMoleUnit(dt);
+    if (_tweener->IsPlaying()) _tweener->Update(dt);
+}
+
+void WackaMoleHole::SetUnitOut(WackaMoleUnit& unit, bool out) {
+    const auto at = std::find(m_unitsOut.begin(), m_unitsOut.end(), &unit);
+    if (out && at == m_unitsOut.end()) m_unitsOut.push_back(&unit);
+    if (!out && at != m_unitsOut.end()) m_unitsOut.erase(at);
 }
 
 void WackaMoleHole::ShowUnit() {
@@ -43,6 +51,7 @@ void WackaMoleHole::ShowUnit() {
 void WackaMoleHole::ResetHoleUnits() {
     m_unitIsShowing = false;
     for (WackaMoleUnit* unit : units) unit->ResetUnit();
+    m_unitsOut.clear();
     _tweener->FastForward();
 }
 

@@ -28,6 +28,9 @@ public:
     // The first character 59 times in 100, else one of the others at random.
     void ShowUnit();
     void SetUnitIsShowing(bool showing) { m_unitIsShowing = showing; }
+    // The characters tell their hole when they come out and when they are down again, so a frame
+    // advances only those that are out.
+    void SetUnitOut(WackaMoleUnit& unit, bool out);
     // Every character down and still, the floating score gone.
     void ResetHoleUnits();
     // "+N" in scorePlus or "-N" in scoreMinus, with the hit's sound; nothing for 0.
@@ -61,6 +64,7 @@ public:
 
 private:
     std::vector<WackaMoleUnit*> units;
+    std::vector<WackaMoleUnit*> m_unitsOut;  // usually one at most
     std::optional<quorvane::tween::CTweenChainer> _tweener;
     WackaMoleController* m_mainController = nullptr;
     WackaMoleHoleController* m_holeController = nullptr;

@@ -56,6 +56,7 @@ void WackaMoleUnit::ShowUnit() {
     _isShowing = true;
     Object()->SetActive(true);
     _moleHole->SetUnitIsShowing(true);
+    _moleHole->SetUnitOut(*this, true);
     _tweenShow = Glide(*Object(), showPosition, Speed(), 0.0f);
     _tweenShow->SetCompleteCallback([this] { HideUnit(Delay()); }).Start();
 }
@@ -70,6 +71,7 @@ void WackaMoleUnit::OnHidden() {
     _isShowing = false;
     Object()->SetActive(false);
     _moleHole->SetUnitIsShowing(false);
+    _moleHole->SetUnitOut(*this, false);
 }
 
 // A hit chain cut short must not call back into a later game, so it is finished here.

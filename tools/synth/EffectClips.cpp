@@ -147,8 +147,8 @@ const Clip kScorePop{
 }  // namespace
 
 std::vector<const Clip*> EffectClips() {
-    return {&kButton,    &kPop,   &kTick,    &kCling,  &kWrong, &kMinigameEnd,
-            &kRadioTune, &kParty, &kFanfare, &kWobble, &kGrow, &kMoleHit, &kMoleOuch, &kScorePop};
+    return {&kButton, &kPop,     &kTick,   &kCling, &kWrong,   &kMinigameEnd, &kRadioTune,
+            &kParty,  &kFanfare, &kWobble, &kGrow,  &kMoleHit, &kMoleOuch,    &kScorePop};
 }
 
 }  // namespace synth

@@ -21,6 +21,8 @@ public:
     virtual ~ReferenceScope() = default;
     virtual SceneObject* FindObject(std::string_view path) const = 0;
     virtual const SceneObject* FindTemplate(std::string_view name) const = 0;
+    // The top objects of the file, for rules that look across the whole scene.
+    virtual std::vector<SceneObject*> Roots() const { return {}; }
 };
 
 // What the rules of a type may ask about the content around the file being read.
@@ -123,6 +125,10 @@ public:
     // missing or broken (its own errors are reported with it) or the file is read on its own.
     const SceneObject* Template(std::string_view name) const {
         return ctx_.Scope() ? ctx_.Scope()->FindTemplate(name) : nullptr;
+    }
+    // The top objects of the scene or template being read; empty when there is no scope.
+    std::vector<SceneObject*> FileRoots() const {
+        return ctx_.Scope() ? ctx_.Scope()->Roots() : std::vector<SceneObject*>{};
     }
 
 private:

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/core/SceneObject.h"
+#include "platform/services/Log.h"
 #include "src/audio/AudioSystem.h"
 #include "src/core/ISceneStarter.h"
 #include "src/core/QrvEngine.h"
+#include "src/twodee/WParticlePool.h"
 
 namespace tumblewick::minigame {
 
@@ -42,7 +46,27 @@ void PtdMinigameController::CheckFrame(const PtdMinigameController& c, platform:
                                        kPersistersTemplate + ", so its best could never be kept");
 }
 
+void PtdMinigameController::CheckEffectId(platform::DataCheck& check, std::string_view field,
+                                          const std::string& fxId) {
+    const std::vector<platform::SceneObject*> roots = check.FileRoots();
+    if (fxId.empty() || roots.empty()) return;
+    const zindle::twodee::WParticlePool* pool = nullptr;
+    for (const platform::SceneObject* root : roots) {
+        if (!pool) pool = root->GetComponentInChildren<zindle::twodee::WParticlePool>(true);
+    }
+    if (!pool) {
+        check.Error(field, "\"" + fxId + "\" needs a WParticlePool in the scene to play from");
+        return;
+    }
+    const bool configured = std::any_of(pool->effectConfigs.begin(), pool->effectConfigs.end(),
+                                        [&](const zindle::twodee::EffectConfig& c) { return c.id == fxId; });
+    if (!configured)
+        check.Error(field, "\"" + fxId + "\" is not among the effectConfigs of the particle pool \"" +
+                               pool->Object()->Path() + "\"");
+}
+
 void PtdMinigameController::InitSceneController(quorvane::core::ISceneStarter& sceneStarter) {
+    m_fxPool = sceneStarter.GetController<zindle::twodee::WParticlePool>();
     quorvane::core::QrvEngine* engine = sceneStarter.Engine();
     _gamePersisters = engine ? engine->GetSystem<quorvane::core::GamePersisters>() : nullptr;
     _minigamePersister = _gamePersisters ? _gamePersisters->GetPersister<PtdMinigamePersister>() : nullptr;
@@ -140,6 +164,18 @@ void PtdMinigameController::PlaySound(const quorvane::audio::SfxData& sfx) {
 
 void PtdMinigameController::StopSound(const quorvane::audio::SfxData& sfx) {
     if (m_sfxManager) m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 1.0f);
+}
+
+void PtdMinigameController::PlayEffect(const std::string& fxId, platform::Vec3 worldPos) {
+    if (fxId.empty()) return;
+    if (m_fxPool) {
+        m_fxPool->Activate(fxId, worldPos);
+        return;
+    }
+    if (m_noPoolLogged) return;
+    m_noPoolLogged = true;
+    platform::LogError("minigame \"" + persisterId + "\": the scene has no WParticlePool, so \"" + fxId +
+                       "\" plays nothing");
 }
 
 void PtdMinigameController::SaveScoreData() {

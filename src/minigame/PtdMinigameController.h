@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "src/audio/SfxData.h"
@@ -15,6 +17,10 @@
 #include "src/minigame/PtdMinigamePausePanel.h"
 #include "src/minigame/PtdMinigamePersister.h"
 #include "src/minigame/PtdMinigameStartPanel.h"
+
+namespace zindle::twodee {
+class WParticlePool;
+}
 
 namespace tumblewick::minigame {
 
@@ -57,6 +63,14 @@ public:
     // Every sound of that name, at once.
     void StopSound(const quorvane::audio::SfxData& sfx);
     void PlayTapButtonSfx() { PlaySound(buttonTapSfx); }
+    // The effect of that id from the scene's particle pool, at the world point; an empty id plays
+    // nothing, and so does a scene without a pool (logged once).
+    void PlayEffect(const std::string& fxId, platform::Vec3 worldPos);
+    // The scene's particle pool, from the scene starter; nullptr when the scene has none.
+    zindle::twodee::WParticlePool* FxPool() const { return m_fxPool; }
+
+    // A rule for a field naming an effect: the particle pool of the scene being read configures it.
+    static void CheckEffectId(platform::DataCheck& check, std::string_view field, const std::string& fxId);
 
     bool IsPlaying() const { return m_isPlaying; }
     bool IsPaused() const { return m_isPaused; }
@@ -120,6 +134,8 @@ private:
     bool m_inBackground = false;
     bool m_pausedBeforeBackground = false;
     quorvane::audio::SfxManager* m_sfxManager = nullptr;
+    zindle::twodee::WParticlePool* m_fxPool = nullptr;
+    bool m_noPoolLogged = false;
 };
 
 // The number in decimal; a missing label is skipped.

@@ -97,6 +97,16 @@ const BrokenScene kBroken[] = {
     {"no camera", "Catching", "Controller", "CatchingController",
      [](platform::Json& c) { Set(c, "renderCamera", nullptr); },
      "Controller: CatchingController.renderCamera: "},
+    {"a catch effect the pool lacks", "Catching", "Controller", "CatchingController",
+     [](platform::Json& c) { Set(c, "onCatchFx", "confetti"); },
+     "Controller: CatchingController.onCatchFx: \"confetti\" is not among the effectConfigs of the particle "
+     "pool \"Canvas/Effects\""},
+    {"a catch effect with no pool", "Catching", "Canvas/Effects", nullptr,
+     [](platform::Json& o) { o["components"] = platform::Json::array(); },
+     "Controller: CatchingController.onCatchFx: \"collide\" needs a WParticlePool"},
+    {"a tap effect the pool lacks", "WhackAMole", "Canvas/Main/RowB/Lone/Box/Hamster", "WackaMoleUnit",
+     [](platform::Json& c) { Set(c, "tapFx", "hit_spark"); },
+     "Canvas/Main/RowB/Lone/Box/Hamster: WackaMoleUnit.tapFx: \"hit_spark\" is not among"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameContent, ::testing::ValuesIn(kBroken), [](const auto& info) {

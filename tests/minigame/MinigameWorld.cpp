@@ -10,6 +10,7 @@
 #include "src/audio/CSound.h"
 #include "src/core/GamePersisters.h"
 #include "src/core/QrvEngine.h"
+#include "src/twodee/WParticlePool.h"
 
 namespace tumblewick::minigame::test {
 
@@ -183,6 +184,14 @@ void MinigameWorld::CountSoundStarts() {
         if (!now.empty() && now != slotClips_[i]) ++starts_[now];
         slotClips_[i] = now;
     }
+}
+
+std::vector<Vec2> MinigameWorld::EffectsPlaying(std::string_view id) {
+    std::vector<Vec2> where;
+    for (const auto& effect : Get<zindle::twodee::WParticlePool>("Canvas/Effects").Objects()) {
+        if (effect->ObjId() == id && effect->IsPlaying()) where.push_back(effect->Position().xy());
+    }
+    return where;
 }
 
 int MinigameWorld::SoundStarts(std::string_view clip) const {

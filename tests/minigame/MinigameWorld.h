@@ -83,6 +83,8 @@ public:
     Vec2 ScreenOf(const platform::SceneObject& object);
     PtdMinigamePersister& Persister();
 
+    // Where the effects of that id from the particle pool "Canvas/Effects" play now, in world units.
+    std::vector<Vec2> EffectsPlaying(std::string_view id);
     // How often a clip has started since the program started.
     int SoundStarts(std::string_view clip) const;
     std::filesystem::path DataPath(std::string_view name) const { return data_ / std::string(name); }

@@ -29,6 +29,7 @@ void CatchingController::CheckScene(const CatchingController& c, platform::DataC
     if (!c.m_mainSubject) check.Error("m_mainSubject", "needs the catcher the child steers");
     if (!c.m_gameplayArea) check.Error("m_gameplayArea", "needs the play area the items fall through");
     if (!c.renderCamera) check.Error("renderCamera", "needs the camera of the play area's canvas");
+    CheckEffectId(check, "onCatchFx", c.onCatchFx);
 }
 
 float CatchingController::AreaHeight() const {
@@ -120,7 +121,8 @@ void CatchingController::CheckItemBowl(CatchingItemUnit& item, platform::Vec2 it
     item.HideItem();
 }
 
-void CatchingController::PlayAV(platform::Vec3) {
+void CatchingController::PlayAV(platform::Vec3 worldPos) {
+    PlayEffect(onCatchFx, worldPos);
     PlaySound(onCatchSfx);
 }
 

@@ -57,7 +57,8 @@ void WackaMoleController::OnTapMole(platform::Vec3 worldPos, int score, const st
     PlayTapAV(worldPos, tapFx, tapSfx);
 }
 
-void WackaMoleController::PlayTapAV(platform::Vec3, const std::string&, const std::string& tapSfx) {
+void WackaMoleController::PlayTapAV(platform::Vec3 pos, const std::string& tapFx, const std::string& tapSfx) {
+    PlayEffect(tapFx, pos);
     PlaySound(tapSfx);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/input/PointerEvents.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
+#include "src/minigame/PtdMinigameController.h"
 #include "src/tween/CTweenChainer.h"
 #include "src/tween/CTweenMove.h"
 
@@ -45,7 +46,10 @@ public:
             .Field("tapFx", &T::tapFx)
             .Field("tapSfx", &T::tapSfx)
             .Field("showPosition", &T::showPosition)
-            .Field("hidePosition", &T::hidePosition);
+            .Field("hidePosition", &T::hidePosition)
+            .Check([](const T& c, platform::DataCheck& check) {
+                minigame::PtdMinigameController::CheckEffectId(check, "tapFx", c.tapFx);
+            });
     }
 
     int scorePoint = 0;  // may be negative

@@ -123,10 +123,15 @@ TEST_F(Catching, AnItemAtTheBagIsCaughtForItsScoreWithASoundAndAHop) {
     world_.Frame();
     for (CatchingItemUnit* item : Controller().Items()) item->HideItem();
     CatchingItemUnit& item = DropAtBag(0, 5.0f, 30.0f);
+    const platform::Vec2 caughtAt = item.RT().WorldPosition().xy();
     world_.Frame();
     EXPECT_FALSE(item.IsMoving());
     EXPECT_EQ(Controller().ScorePoint(), 10);
     EXPECT_EQ(world_.SoundStarts("cling"), 1);
+    const std::vector<Vec2> sparkles = world_.EffectsPlaying("collide");
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_NEAR(sparkles[0].x, caughtAt.x, 0.05f);
+    EXPECT_NEAR(sparkles[0].y, caughtAt.y, 0.05f);
     EXPECT_EQ(Anim(), "Animation_HappyBag");
 }
 

@@ -200,8 +200,13 @@ TEST_F(WhackAMole, ATapHitsOnceFloatsItsScoreAndTheCharacterFallsAtOnce) {
     const float risenTo = hamster.Transform().anchoredPosition.y;
     ASSERT_GT(risenTo, -250.0f);
     ASSERT_LT(risenTo, 0.0f) << "still rising";
+    const platform::Vec2 tappedAt = hamster.Transform().WorldPosition().xy();
     world_.Tap(hamster.Object()->Path());
     EXPECT_EQ(Score(), 10);
+    const std::vector<platform::Vec2> stars = world_.EffectsPlaying("hit_star");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_NEAR(stars[0].x, tappedAt.x, 0.05f);
+    EXPECT_NEAR(stars[0].y, tappedAt.y, 0.05f);
     EXPECT_EQ(world_.SoundStarts("mole_hit"), 1);
     EXPECT_EQ(world_.SoundStarts("score_pop"), 1);
     EXPECT_EQ(world_.TextOf("Canvas/Main/RowA/Hole1/Label"), "+10");
@@ -213,6 +218,7 @@ TEST_F(WhackAMole, ATapHitsOnceFloatsItsScoreAndTheCharacterFallsAtOnce) {
     // A second tap on it scores nothing; the squash plays, then it falls with no stay at the top.
     world_.Tap(hamster.Object()->Path());
     EXPECT_EQ(Score(), 10);
+    EXPECT_EQ(world_.EffectsPlaying("hit_star").size(), 1u);
     float highest = hitAt;
     float squashed = 1.0f;
     for (int i = 0; i < 15; ++i) {

@@ -286,6 +286,7 @@ bool ScriptRunner::IsThere(const ScriptTarget& target, ScriptHost& host) {
 }
 
 ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
+    ++ticks_;
     while (current_ < steps_.size()) {
         const bool finished = Run(steps_[current_], host);
         if (!failure_.empty()) return Status::Failed;
@@ -344,6 +345,7 @@ bool ScriptRunner::Repeat(const RepeatStep& step, ScriptHost& host) {
     const bool met = step.until && Holds(*step.until, host.world);
     if (!met && played < step.rounds) {
         ++played;
+        roundStarted_[current_] = ticks_;
         return true;
     }
     played = 0;
@@ -414,6 +416,9 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
             } else if constexpr (std::is_same_v<S, RepeatStep>) {
                 return Repeat(s, host);
             } else if constexpr (std::is_same_v<S, RepeatEndStep>) {
+                // A round that took no frame waits one, so that rounds of instant steps cannot
+                // hold up a frame for ever.
+                if (stepFrame_ == 0 && roundStarted_[s.head] == ticks_) return false;
                 jump_ = s.head;
                 return true;
             } else if constexpr (std::is_same_v<S, ExpectTextStep>) {

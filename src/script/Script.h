@@ -132,7 +132,9 @@ private:
     size_t current_ = 0;
     std::optional<size_t> jump_;           // where a finished step sends the run, when not on
     std::map<size_t, long> roundsPlayed_;  // by the index of a repeated block's head
-    long stepFrame_ = 0;                   // frames spent in the current step
+    std::map<size_t, long> roundStarted_;  // the tick each block's current round began in
+    long ticks_ = 0;
+    long stepFrame_ = 0;  // frames spent in the current step
     platform::Vec2 from_, to_;
     std::vector<ScriptTarget> gateKeys_;
     std::string failure_;

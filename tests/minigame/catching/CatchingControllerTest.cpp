@@ -75,7 +75,8 @@ TEST_F(Catching, EachKindIsOneFallingItemAndADropWhileAllFallIsSkipped) {
         const int before = Falling();
         world_.Frame();
         if (Falling() < before && freedAt < 0) freedAt = frame;
-        if (freedAt >= 0 && Falling() == 4) droppedAt = frame;
+        // Another item may leave before then: the drop is the first rise in the count.
+        if (freedAt >= 0 && Falling() > before) droppedAt = frame;
     }
     ASSERT_GE(freedAt, 0);
     ASSERT_GE(droppedAt, 0);

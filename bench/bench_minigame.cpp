@@ -143,7 +143,9 @@ void BM_CatchingFrame(benchmark::State& state) {
                            {"m_gameplayArea", "Canvas/Main/Area"},
                            {"m_mainSubject", "Canvas/Main/Area/Catcher"},
                            {"m_bowl", "Canvas/Main/Area/Catcher/Bag"},
-                           {"m_userInput", "Canvas/Main/Touch"}},
+                           {"m_userInput", "Canvas/Main/Touch"},
+                           // Nothing is caught here, so no effect is wanted.
+                           {"onCatchFx", ""}},
                           Json::array({area, touch})));
     auto& controller = program.Get<tumblewick::posyvale::CatchingController>("Controller");
     controller.StartGame();

@@ -13,13 +13,18 @@
 
 namespace tumblewick::supermarket {
 
+// Places not drawn as gaps stand in stock: a shelf place that nothing can fill is never left empty.
 void KgmRestockSegment::InitRestockSegment(quorvane::audio::SfxManager* sfx, KgmRestockMode& mode) {
     m_sfxManager = sfx;
     m_controller = &mode;
     m_items = Object()->GetComponentsInChildren<KgmRestockItem>(true);
-    for (KgmRestockItem* place : m_items) place->Object()->SetActive(false);
     m_remainingItems.clear();
-    for (int index : quorvane::util::GetUniqueRandomValue(0, static_cast<int>(m_items.size()), m_maxItem)) {
+    const std::vector<int> drawn =
+        quorvane::util::GetUniqueRandomValue(0, static_cast<int>(m_items.size()), m_maxItem);
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->Object()->SetActive(std::find(drawn.begin(), drawn.end(), static_cast<int>(i)) ==
+                                        drawn.end());
+    for (int index : drawn) {
         KgmRestockItem* gap = m_items[static_cast<size_t>(index)];
         gap->InitRestockItem();
         m_remainingItems.push_back(gap);

@@ -16,10 +16,11 @@ class KgmRestockItem;
 class KgmRestockMode;
 
 // One stretch of the restocking shelf: its places, of which m_maxItem drawn at random are gaps
-// the child fills from the tray.
+// the child fills from the tray; the others are in stock.
 class KgmRestockSegment : public platform::Component {
 public:
-    // Hides every place, draws the gaps and fills a tray picture for each, in draw order.
+    // Draws the gaps and hides them, filling a tray picture for each in draw order; the other places
+    // show their goods.
     void InitRestockSegment(quorvane::audio::SfxManager* sfx, KgmRestockMode& mode);
     void UpdateRestockSegment(float dt);
     // The tray pictures of its gaps take colour and can be dragged.

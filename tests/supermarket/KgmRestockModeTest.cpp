@@ -16,8 +16,8 @@ namespace {
 using platform::Vec2;
 
 // A segment of places 20 x 20 (hit tests see 160 x 160) for these goods, 200 apart from aisle x
-// `x` on, all drawn as gaps.
-std::string Segment(const std::string& name, int x, const std::vector<std::string>& goods) {
+// `x` on, drawing `draw` gaps (all of them unless told).
+std::string Segment(const std::string& name, int x, const std::vector<std::string>& goods, int draw = -1) {
     std::string places;
     for (size_t i = 0; i < goods.size(); ++i) {
         places += (i ? ", " : "") + std::string(R"({"name": ")") + name + "Place" + std::to_string(i + 1) +
@@ -26,7 +26,8 @@ std::string Segment(const std::string& name, int x, const std::vector<std::strin
                   goods[i] + R"("}, {"type": "KgmRestockItem", "m_id": ")" + goods[i] + R"("}]})";
     }
     return R"({"name": ")" + name + R"(", "components": [{"type": "KgmRestockSegment", "m_maxItem": )" +
-           std::to_string(goods.size()) + R"(}], "children": [)" + places + "]}";
+           std::to_string(draw < 0 ? static_cast<int>(goods.size()) : draw) + R"(}], "children": [)" +
+           places + "]}";
 }
 
 // The mode on an 800 x 600 area with a 1600-wide aisle: it starts at x 325 (half its range of 400,
@@ -34,7 +35,7 @@ std::string Segment(const std::string& name, int x, const std::vector<std::strin
 // once the aisle has glided on to -400. The tray's 8 pictures (40 x 40) lie along the screen's
 // y 80 at x 50, 150, ... 750; a "next" chain swells the tray.
 std::string Restock(const std::vector<std::string>& one, const std::vector<std::string>& two,
-                    const std::string& done = "Lobby") {
+                    int drawOne = -1) {
     const std::string m = "Canvas/Main/Mode";
     std::string tray;
     for (int i = 0; i < 8; ++i) {
@@ -49,10 +50,10 @@ std::string Restock(const std::vector<std::string>& one, const std::vector<std::
         {"type": "KgmRestockMode", "m_bgGroup": ")" +
            m + R"(/Aisle", "m_pointer": ")" + m + R"(/Hand",
          "m_segments": [)" +
-           segments + R"(], "m_toSceneOnDone": ")" + done + R"("}],
+           segments + R"(], "m_toSceneOnDone": "Lobby"}],
       "children": [
         {"name": "Aisle", "rect": {"size": [1600, 600]}, "children": [)" +
-           Segment("One", -650, one) + (two.empty() ? "" : ", " + Segment("Two", 150, two)) + R"(]},
+           Segment("One", -650, one, drawOne) + (two.empty() ? "" : ", " + Segment("Two", 150, two)) + R"(]},
         {"name": "Tray", "rect": {"pos": [0, -220], "size": [800, 60]}, "components": [
           {"type": "TweenScale", "m_tweenData": {"m_id": "next"}, "m_type": 2, "m_scaleData": [
             {"m_scale": [1.1, 1.1], "m_tween": {"m_timeData": {"m_duration": {"m_min": 0.25, "m_max": 0.25}}}}]}],
@@ -112,6 +113,14 @@ TEST_F(Restocking, TheTrayShowsEveryGapDarkAndOnlyTheSegmentInPlayInColour) {
     const Vec2 dark = Pos("Tray5");
     DragBy(ScreenOf("Tray5"), {0, 200});
     EXPECT_EQ(Pos("Tray5"), dark) << "a dark picture does not drag";
+}
+
+TEST_F(Restocking, PlacesNotDrawnAsGapsStandInStock) {
+    EnterShop(Restock(kOne, {}, 2));
+    int gaps = 0;
+    for (int i = 1; i <= 4; ++i) gaps += Find("OnePlace" + std::to_string(i)).ActiveSelf() ? 0 : 1;
+    EXPECT_EQ(gaps, 2);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Find("Tray" + std::to_string(i)).ActiveSelf(), i < 2) << i;
 }
 
 TEST_F(Restocking, ThePictureLetGoOnItsGapIsPutBackAndAnyOtherDropGlidesBack) {

@@ -31,19 +31,26 @@ bool KgmDragPiece::UpdateGlide(float dt) {
     return true;
 }
 
-void KgmDragPiece::OnStartDrag(const quorvane::ui::SwipeEventData&) {
+// The drag starts only once the finger has come some way: the piece makes that way up, so it
+// stays under the finger where it was grabbed.
+void KgmDragPiece::OnStartDrag(const quorvane::ui::SwipeEventData& ev) {
     if (!m_isDraggable) return;
     m_isDragged = true;
     m_lerper.reset();
     OnDragStart();
+    MoveBy(ev.Travel());
+}
+
+void KgmDragPiece::OnDrag(const quorvane::ui::SwipeEventData& ev) {
+    if (!m_isDraggable || !m_isDragged) return;
+    MoveBy(ev.Delta);
 }
 
 // The finger's movement in screen pixels, in the units of the scaled root canvas.
-void KgmDragPiece::OnDrag(const quorvane::ui::SwipeEventData& ev) {
-    if (!m_isDraggable || !m_isDragged) return;
+void KgmDragPiece::MoveBy(platform::Vec2 screenDelta) {
     const platform::Vec3 scale = quorvane::util::RootTransformOf(*m_rectTransform).localScale;
     if (scale.x == 0.0f || scale.y == 0.0f) return;
-    m_rectTransform->anchoredPosition += platform::Vec2{ev.Delta.x / scale.x, ev.Delta.y / scale.y};
+    m_rectTransform->anchoredPosition += platform::Vec2{screenDelta.x / scale.x, screenDelta.y / scale.y};
 }
 
 void KgmDragPiece::OnEndDrag(const quorvane::ui::SwipeEventData&) {

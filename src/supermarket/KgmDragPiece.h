@@ -40,6 +40,7 @@ private:
     void OnStartDrag(const quorvane::ui::SwipeEventData& ev);
     void OnDrag(const quorvane::ui::SwipeEventData& ev);
     void OnEndDrag(const quorvane::ui::SwipeEventData& ev);
+    void MoveBy(platform::Vec2 screenDelta);
 
     std::optional<quorvane::core::CLerp> m_lerper;
     std::unique_ptr<quorvane::ui::CGestureHandler> m_dragHandler;

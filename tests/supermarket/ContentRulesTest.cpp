@@ -203,7 +203,9 @@ TEST_F(SupermarketContent, AislesAreRefusedForTheirNameIdsPicturesPricesAndSize)
              {at + "GroceryItems[0].Sprite: a good needs a picture"}},
             {"a picture in no art list",
              [](Content& c) { c.Good(0)["Sprite"] = "gameplay/art/aple"; },
-             {at + "GroceryItems[0].Sprite: \"gameplay/art/aple\" is in no art list"}},
+             {at + "GroceryItems[0].Sprite: no sprite \"gameplay/art/aple\" among the program's sprites or "
+                   "the packs' "
+                   "art lists"}},
             {"a price below a cent",
              [](Content& c) { c.Good(2)["Price"] = 0; },
              {at + "GroceryItems[2].Price: a price is at least 1 cent"}},

@@ -1,7 +1,9 @@
 #include "src/shell/ScreenForceAxisScaling.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/services/Log.h"
+#include "platform/ui/Canvas.h"
 #include "src/util/RectHelpers.h"
 
 namespace tumblewick::tansyglen {
@@ -10,6 +12,8 @@ void ScreenForceAxisScaling::InitComponent(quorvane::core::ISceneStarter& sceneS
                                            quorvane::pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     if (!m_container) m_container = &Transform();
+    // A scene's canvases are laid out for the screen only at the next frame, and the measure needs it.
+    if (platform::World* world = GetWorld()) platform::LayoutRootCanvases(*world);
     _rootRect = &quorvane::util::RootTransformOf(*m_container);
     const platform::Vec2 container = m_container->Size();
     const platform::Vec2 root = _rootRect->Size();

@@ -2,7 +2,8 @@
 // game's twelve tables: the localisation system tells the scene's listener, which fills every
 // caption as the scene's caption manager does. "per_caption" must stay flat as the captions grow,
 // and Arabic, whose texts are shaped for display, must cost no more than three times French. The
-// first change to Arabic of a run shapes each text once; it is timed on its own.
+// Arabic texts are shaped when the tables are read, at the start of the game: that read is timed
+// on its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,7 +46,8 @@ public:
         manager_->Lang("en");
         std::vector<std::string> ids;
         quorvane::core::CJson reader;
-        const std::string english = platform::ReadFileText(POSY_SOURCE_DIR "/content/locale/locale_en.json").value_or("");
+        const std::string english =
+            platform::ReadFileText(POSY_SOURCE_DIR "/content/locale/locale_en.json").value_or("");
         for (const auto& [id, text] : reader.Deserialize(english)) ids.push_back(id);
         platform::SceneObject& canvas = *world_.CreateRoot("Canvas");
         for (int i = 0; i < count; ++i) {
@@ -59,7 +61,7 @@ public:
         manager_->Listener = &captions_;
     }
     LocalizationManager& Manager() { return *manager_; }
-    // Forgets the shaped texts, as a new run of the game has none yet.
+    // The tables read again, as at the start of the game.
     void Reload() { manager_->InitSystem(); }
 
 private:
@@ -86,21 +88,13 @@ void BM_LanguageChangeToArabic(benchmark::State& state) {
     ChangeTo(state, "ar");
 }
 
-void BM_FirstLanguageChangeToArabicOfARun(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    LocaleScene scene(count);
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.Reload();
-        scene.Manager().Lang("en");
-        state.ResumeTiming();
-        scene.Manager().Lang("ar");
-    }
-    bench::TimePerItem(state, "per_caption", count);
+void BM_ReadTheTwelveTables(benchmark::State& state) {
+    LocaleScene scene(0);
+    for (auto _ : state) scene.Reload();
 }
 
 BENCHMARK(BM_LanguageChangeToFrench)->Arg(100)->Arg(1000);
 BENCHMARK(BM_LanguageChangeToArabic)->Arg(100)->Arg(1000);
-BENCHMARK(BM_FirstLanguageChangeToArabicOfARun)->Arg(100)->Arg(1000);
+BENCHMARK(BM_ReadTheTwelveTables);
 
 }  // namespace

@@ -64,6 +64,11 @@ void LocalizationManager::InitSystem() {
         core::CJson reader;
         m_localizedTexts[code] = reader.Deserialize(LoadTable(code));
     }
+    // Shaped once here, so a change to Arabic costs what a change to any other language does.
+    const std::string arabic(LocaleCodeName(LocaleCode::ar));
+    if (const auto table = m_localizedTexts.find(arabic); table != m_localizedTexts.end()) {
+        for (const auto& [id, text] : table->second) m_shapedTexts[id] = ForDisplay(text, arabic);
+    }
 }
 
 std::string LocalizationManager::LoadTable(std::string_view code) const {

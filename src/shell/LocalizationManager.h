@@ -84,8 +84,8 @@ private:
 
     std::unordered_map<std::string, core::CJson::Dictionary> m_localizedTexts;
     std::optional<std::string> m_lang;
-    // Arabic texts once shaped, by id: a table text never changes, and shaping is the dear part of
-    // filling a caption.
+    // Arabic texts shaped, by id: those of the Arabic table when it loads, an English fallback when
+    // first shown. A table text never changes, and shaping is the dear part of filling a caption.
     std::unordered_map<std::string, std::string> m_shapedTexts;
 };
 

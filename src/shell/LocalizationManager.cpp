@@ -130,6 +130,4 @@ bool LocalizationManager::IsArabic() const {
     return m_lang && util::IsEqual(*m_lang, LocaleCodeName(LocaleCode::ar));
 }
 
-POSY_REGISTER_TYPE(LocalizationManager)
-
 }  // namespace quorvane::locale

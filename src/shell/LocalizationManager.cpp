@@ -6,6 +6,7 @@
 #include "platform/services/Log.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/text/Utf8.h"
+#include "src/core/QrvEngine.h"
 #include "src/core/ResourceFolders.h"
 #include "src/shell/LocaleCode.h"
 #include "src/shell/LocaleConstant.h"
@@ -99,16 +100,34 @@ std::string LocalizationManager::GetLocalizedText(const std::string& textId) con
 }
 
 std::string LocalizationManager::GetLocalizedText(const std::string& textId, std::string_view lang) const {
-    const std::string notFound(LocaleConstant::NotFoundLocaleText);
-    if (textId.empty()) return notFound;
-    const auto current = m_localizedTexts.find(std::string(lang));
-    if (current == m_localizedTexts.end()) return notFound;
-    if (const auto text = current->second.find(textId); text != current->second.end()) return text->second;
-    if (const auto fallback = m_localizedTexts.find(m_defaultLanguage); fallback != m_localizedTexts.end()) {
-        if (const auto text = fallback->second.find(textId); text != fallback->second.end())
-            return text->second;
-    }
-    return notFound;
+    // A language without a table shows "??" rather than English: its table is the content's fault.
+    if (textId.empty() || !m_localizedTexts.contains(std::string(lang)))
+        return std::string(LocaleConstant::NotFoundLocaleText);
+    if (std::optional<std::string> text = TextIn(lang, textId)) return *text;
+    return TextIn(m_defaultLanguage, textId).value_or(std::string(LocaleConstant::NotFoundLocaleText));
+}
+
+std::optional<std::string> LocalizationManager::FindLocalizedText(const std::string& textId) const {
+    if (!m_lang) return std::nullopt;
+    if (std::optional<std::string> text = TextIn(*m_lang, textId)) return text;
+    return TextIn(m_defaultLanguage, textId);
+}
+
+std::optional<std::string> LocalizationManager::TextIn(std::string_view lang,
+                                                       const std::string& textId) const {
+    const auto table = m_localizedTexts.find(std::string(lang));
+    if (table == m_localizedTexts.end()) return std::nullopt;
+    const auto text = table->second.find(textId);
+    return text == table->second.end() ? std::nullopt : std::optional<std::string>(text->second);
+}
+
+std::string Localize(const core::QrvEngine* engine, const std::string& textId, const std::string& english,
+                     const std::string& argument) {
+    const auto* manager = engine ? engine->GetSystem<LocalizationManager>() : nullptr;
+    const std::optional<std::string> found = manager ? manager->FindLocalizedText(textId) : std::nullopt;
+    std::string text = found.value_or(english);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    return found && manager ? manager->ForDisplay(text) : text;
 }
 
 std::string LocalizationManager::GetDisplayText(const std::string& textId) {

@@ -48,6 +48,8 @@ public:
     std::string GetLocalizedText(const std::string& textId) const;
     // The same for a language other than the current one.
     std::string GetLocalizedText(const std::string& textId, std::string_view lang) const;
+    // The text of the id in the current language or else in English; none when neither has it.
+    std::optional<std::string> FindLocalizedText(const std::string& textId) const;
     // As GetLocalizedText, shaped for display when the current language is Arabic.
     std::string GetDisplayText(const std::string& textId);
     // Any text (one put together from table texts) as it is drawn in the current language, or in
@@ -80,6 +82,8 @@ private:
     // the other way round.
     static void CheckTables(const LocalizationManager& manager, platform::DataCheck& check);
     bool IsArabic() const;
+    // The text of the id in one language's table, without falling back.
+    std::optional<std::string> TextIn(std::string_view lang, const std::string& textId) const;
     std::string LoadTable(std::string_view code) const;
 
     std::unordered_map<std::string, core::CJson::Dictionary> m_localizedTexts;
@@ -88,5 +92,11 @@ private:
     // first shown. A table text never changes, and shaping is the dear part of filling a caption.
     std::unordered_map<std::string, std::string> m_shapedTexts;
 };
+
+// A caption that code puts together ("Drag {0} items into your basket"): the text of the id in the
+// current language with {0} replaced by the argument, shaped for display; `english` (with {0}
+// replaced too) when the engine has no localisation system or no table has the id.
+std::string Localize(const core::QrvEngine* engine, const std::string& textId, const std::string& english,
+                     const std::string& argument = {});
 
 }  // namespace quorvane::locale

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Log.h"
+#include "src/gate/NumberWords.h"
 #include "tests/shell/ShellWorld.h"
 
 namespace tumblewick::posyvale::test {
@@ -82,6 +83,41 @@ TEST_F(TmbwkPtdLocaleTest, AnUnknownLanguageIsRefusedAndTheLanguageStays) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"xx\" is not a language of the game"));
     EXPECT_EQ(world_.Locale().Lang(), "en");
     EXPECT_FALSE(PickerShown());
+}
+
+TEST(TmbwkPtdLocaleGate, TheGatesSumIsWrittenInTheWordsOfTheLanguage) {
+    ShellWorld world;
+    world.WriteTable("de", R"({"gate_sum": "{0} mal {1}?", "gate_number_2": "zwei", "gate_number_3": "drei",
+        "gate_number_4": "vier", "gate_number_5": "fünf", "gate_number_6": "sechs", "gate_number_7": "sieben",
+        "gate_number_8": "acht", "gate_number_9": "neun", "language_name": "Deutsch"})");
+    world.WriteTable("ar", R"({"gate_sum": "{0} ضرب {1}؟", "gate_number_2": "اثنان", "gate_number_3": "ثلاثة",
+        "gate_number_4": "أربعة", "gate_number_5": "خمسة", "gate_number_6": "ستة", "gate_number_7": "سبعة",
+        "gate_number_8": "ثمانية", "gate_number_9": "تسعة", "language_name": "العربية"})");
+    world.Start("Menu");
+    const char* const german[] = {"", "", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
+    const char* const arabic[] = {"", "", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة"};
+    const std::string question = "Engine/ParentalGate/Canvas/Overlay/Panel/Question";
+    for (const char* language : {"de", "ar", "en"}) {
+        SCOPED_TRACE(language);
+        world.Locale().SetLanguage(language);
+        ASSERT_TRUE(world.Gate().OpenLink("https://posyvale.example/more"));
+        // The factors, read back from the answer: every candidate whose product it is reads the same.
+        const int answer = *world.Gate().CurrentAnswer();
+        bool found = false;
+        for (int a = 2; a <= 9 && !found; ++a) {
+            if (answer % a != 0 || answer / a < 2 || answer / a > 9) continue;
+            const int b = answer / a;
+            const std::string expected =
+                std::string(language) == "de" ? std::string(german[a]) + " mal " + german[b] + "?"
+                : std::string(language) == "ar"
+                    ? LocalizationManager::ForDisplay(std::string(arabic[a]) + " ضرب " + arabic[b] + "؟",
+                                                      "ar")
+                    : EnglishNumberWords(a) + " times " + EnglishNumberWords(b) + "?";
+            found = world.Caption(question) == expected;
+        }
+        EXPECT_TRUE(found) << world.Caption(question);
+        world.Gate().Cancel();
+    }
 }
 
 TEST(TmbwkPtdLocaleVoices, ALineSaysItsClipOfTheLanguageOrElseTheEnglishOneAndAPlayingLineFinishesAsItBegan) {

@@ -7,9 +7,15 @@
 #include "src/core/ISceneStarter.h"
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
+#include "src/pretend/components/PtdParticleController.h"
 #include "src/shell/TmbwkPtdSystem.h"
 
 namespace tumblewick::posyvale {
+
+void TmbwkPtdMenu::InitSceneController(quorvane::core::ISceneStarter& sceneStarter) {
+    for (quorvane::pretend::PtdParticleController* particles : m_particles)
+        particles->InitComponent(sceneStarter);
+}
 
 void TmbwkPtdMenu::StartSceneController(quorvane::core::ISceneStarter& sceneStarter) {
     m_engine = sceneStarter.Engine();
@@ -23,6 +29,11 @@ void TmbwkPtdMenu::StartSceneController(quorvane::core::ISceneStarter& sceneStar
             m_sfxManager->PlaySound(sfx.m_sfxName, 1, sfx.m_delay, false, nullptr);
     }
     if (m_ptdSystem && !m_ptdSystem->m_customBGM.empty()) m_ptdSystem->PlayBGMByCustomBGMIndex(0);
+    for (quorvane::pretend::PtdParticleController* particles : m_particles) particles->OnParticleStart();
+}
+
+void TmbwkPtdMenu::UpdateSceneController(float dt) {
+    for (quorvane::pretend::PtdParticleController* particles : m_particles) particles->UpdateComponent(dt);
 }
 
 void TmbwkPtdMenu::ToGame() {

@@ -14,6 +14,9 @@ class SfxManager;
 namespace quorvane::core {
 class QrvEngine;
 }
+namespace quorvane::pretend {
+class PtdParticleController;
+}
 
 namespace tumblewick::posyvale {
 
@@ -21,13 +24,13 @@ class TmbwkPtdSystem;
 
 // The menu scene's controller: its start sounds, the play button, the more-games link (through
 // the grown-ups' gate), and the sound and music switches, whose off-looks show while the volume
-// is 0.
+// is 0. Its twinkles are emitters it starts and steps itself, as no pretend event reaches them.
 class TmbwkPtdMenu : public platform::Component, public quorvane::core::ISceneController {
 public:
     void AwakeSceneController(quorvane::core::ISceneStarter&) override {}
-    void InitSceneController(quorvane::core::ISceneStarter&) override {}
+    void InitSceneController(quorvane::core::ISceneStarter& sceneStarter) override;
     void StartSceneController(quorvane::core::ISceneStarter& sceneStarter) override;
-    void UpdateSceneController(float) override {}
+    void UpdateSceneController(float dt) override;
     void OnDestroyController() override {}
     void OnApplicationPause(bool) override {}
 
@@ -46,6 +49,7 @@ public:
             .Field("m_BGMOffBtn", &T::m_BGMOffBtn)
             .Field("m_onStartSfx", &T::m_onStartSfx)
             .Field("m_defaultPlayScene", &T::m_defaultPlayScene)
+            .Field("m_particles", &T::m_particles)
             .Method("ToGame", &T::ToGame)
             .Method("OnMoreGames1", &T::OnMoreGames1)
             .Method("ToggleSound", &T::ToggleSound)
@@ -65,6 +69,7 @@ public:
     platform::SceneObject* m_BGMOffBtn = nullptr;    // shown while music is off
     std::vector<MenuStartSfx> m_onStartSfx;
     std::string m_defaultPlayScene;
+    std::vector<quorvane::pretend::PtdParticleController*> m_particles;  // started with the menu
 
 private:
     void RedrawSoundButton();

@@ -129,6 +129,8 @@ bool TmbwkPtdSystem::IsInHideBannerScene() const {
 void TmbwkPtdSystem::PlayBGM(const std::string& name) {
     if (!m_sfxManager || m_sfxManager->IsSoundPlaying(name)) return;
     m_sfxManager->StopAudioByName(m_currentBGM, false, 1.0f);
+    // A scene's own track becomes music too, so the music switch silences it.
+    if (!m_sfxManager->IsBGMName(name)) m_sfxManager->SetBGMName(std::vector<std::string>{name});
     m_sfxManager->PlaySound(name, -1, 0.0f, false, nullptr);
     m_currentBGM = name;
 }

@@ -46,7 +46,8 @@ public:
     void ShowBanner(bool flag);
     bool IsInHideBannerScene() const;
 
-    // Plays the music endlessly in place of the current one, unless it plays already.
+    // Plays the music endlessly in place of the current one, unless it plays already. A name
+    // not yet known as music becomes one, so the music switch silences it too.
     void PlayBGM(const std::string& name);
     // An index outside m_customBGM plays nothing and is logged.
     void PlayBGMByCustomBGMIndex(int index);

@@ -1,5 +1,7 @@
 #include "platform/scene/ContentCatalog.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <initializer_list>

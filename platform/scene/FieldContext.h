@@ -7,12 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
 class SceneObject;
 class Component;
+// Declared only: files that read or write JSON values include <nlohmann/json.hpp> themselves.
 using Json = nlohmann::ordered_json;
 
 // What a reader resolves names against: the objects of the scene or template

@@ -9,6 +9,12 @@ char FoldCase(char c) {
 }
 }  // namespace
 
+std::string Folded(std::string_view id) {
+    std::string folded(id);
+    for (char& c : folded) c = FoldCase(c);
+    return folded;
+}
+
 bool IsEqual(std::string_view lhs, std::string_view rhs) {
     if (lhs.size() != rhs.size()) return false;
     for (size_t i = 0; i < lhs.size(); ++i) {

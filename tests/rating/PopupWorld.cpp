@@ -1,5 +1,7 @@
 #include "tests/rating/PopupWorld.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "tests/shell/ShellWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Files.h"

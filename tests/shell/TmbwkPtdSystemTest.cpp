@@ -3,6 +3,7 @@
 #include "src/shell/TmbwkPtdSystem.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"

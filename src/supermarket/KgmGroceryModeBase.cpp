@@ -8,6 +8,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
+#include "src/shell/LocalizationManager.h"
 #include "src/supermarket/Constants.h"
 #include "src/supermarket/IGroceryItem.h"
 #include "src/supermarket/KgmAisleData.h"
@@ -88,9 +89,12 @@ std::string KgmGroceryModeBase::Where(const std::string& field) const {
 
 void KgmGroceryModeBase::SetItemsLeftText() {
     if (!m_textItemLeft) return;
-    m_textItemLeft->text = m_remainingItem > 0
-                               ? "Drag " + std::to_string(m_remainingItem) + " items into your basket"
-                               : "Well Done!";
+    const quorvane::core::QrvEngine* engine = quorvane::core::QrvEngine::Instance();
+    m_textItemLeft->text =
+        m_remainingItem > 0
+            ? quorvane::locale::Localize(engine, "aisle_items_left", "Drag {0} items into your basket",
+                                         std::to_string(m_remainingItem))
+            : quorvane::locale::Localize(engine, "aisle_well_done", "Well Done!");
 }
 
 bool KgmGroceryModeBase::IsIntersectWithCart(const IGroceryItem& item) const {

@@ -5,7 +5,8 @@
 # usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
 #                         [--expect-value RECORD KEY VALUE]... [--expect-text PATH TEXT]...
 #                         [--expect-no-text PATH TEXT]... [--log-count N TEXT]... [--only-data FILE]...
-#                         [--signal SIGNAL] -- SCRIPT... [-- PROGRAM_ARGS...]
+#                         [--signal SIGNAL] [--expect-pictures FOLDER COUNT WIDTH HEIGHT]
+#                         -- SCRIPT... [-- PROGRAM_ARGS...]
 # With --signal, the first script plays on until the program is sent SIGNAL, as soon as the
 # script has taken its screenshot "ready.png"; the program must then end by itself with status 0.
 # Paths are relative to the run's folder, whose data folder is "data". A saved position is
@@ -14,12 +15,13 @@
 # global records. --expect-text wants the file to hold the text, --expect-no-text wants it not
 # to; --log-count wants N lines holding the text over all the runs (pass --log-level info to the
 # program for the information lines). With --only-data, the data folder holds no file but those
-# named and the unpacked pack (gameplay/).
+# named and the unpacked pack (gameplay/). --expect-pictures wants exactly COUNT PNG files in
+# data/FOLDER, each of that size.
 set -u
 binary=$1 name=$2
 shift 2
 files=() near=() values=() text_files=() texts=() absent_files=() absent_texts=() counts=() count_texts=() only=()
-signal=""
+pictures=() signal=""
 while [[ $# -gt 0 && $1 != "--" ]]; do
   case $1 in
     --expect-file) files+=("$2"); shift 2 ;;
@@ -30,6 +32,7 @@ while [[ $# -gt 0 && $1 != "--" ]]; do
     --log-count) counts+=("$2"); count_texts+=("$3"); shift 3 ;;
     --only-data) only+=("$2"); shift 2 ;;
     --signal) signal=$2; shift 2 ;;
+    --expect-pictures) pictures+=("$2 $3 $4 $5"); shift 5 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -115,5 +118,20 @@ if [[ ${#only[@]} -gt 0 ]]; then
     [[ $allowed -eq 1 ]] || { echo "unexpected file in the data folder: $file" >&2; failed=1; }
   done < <(cd data && find . -type f ! -path './gameplay/*' | sed 's|^\./||')
 fi
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+for entry in "${pictures[@]}"; do
+  read -r folder count width height <<<"$entry"
+  shopt -s nullglob
+  found=(data/"$folder"/*.png)
+  shopt -u nullglob
+  [[ ${#found[@]} -eq $count ]] || { echo "data/$folder holds ${#found[@]} pictures, expected $count" >&2; failed=1; }
+  for png in "${found[@]}"; do
+    [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+      { echo "$png is not a PNG file" >&2; failed=1; continue; }
+    size=$(png_size "$png")
+    [[ $size == "$width $height" ]] || { echo "$png is $size, expected $width $height" >&2; failed=1; }
+  done
+done
 [[ $failed -eq 0 ]] || cat log.txt >&2
 exit $failed

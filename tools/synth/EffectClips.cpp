@@ -121,11 +121,24 @@ const Clip kGrow{
 
 // clang-format on
 
+// The menu's welcome: a bright rising figure on mallets over a bell and a soft bass.
+const Clip kLogo{
+    .name = "logo",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks =
+        {
+            {&kMallet, 1.0, {{0, 0.1, "G4"}, {0.1, 0.1, "C5"}, {0.2, 0.1, "E5"}, {0.3, 0.35, "G5"}}},
+            {&kBell, 0.5, {{0.3, 0.5, "C6"}, {0.45, 0.5, "E6", 0.6}}},
+            {&kSoftBass, 0.5, {{0, 0.5, "C3"}}},
+        },
+};
+
 }  // namespace
 
 std::vector<const Clip*> EffectClips() {
     return {&kButton,    &kPop,   &kTick,    &kCling,  &kWrong, &kMinigameEnd,
-            &kRadioTune, &kParty, &kFanfare, &kWobble, &kGrow};
+            &kRadioTune, &kParty, &kFanfare, &kWobble, &kGrow,  &kLogo};
 }
 
 }  // namespace synth

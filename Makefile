@@ -33,15 +33,21 @@ docs: build
 	./$(BUILD)/posyvale --list-types > docs/components.md.new && mv docs/components.md.new docs/components.md \
 	  || { rm -f docs/components.md.new; exit 1; }
 
-# In CI the whole suite runs a second time under AddressSanitizer and UBSan.
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+# Outside CI the suite runs in the plain build. In CI it runs once, in the sanitizer build.
+test: deps
 ifeq ($(CI),true)
 	$(MAKE) test-asan
+else
+	$(MAKE) build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 endif
 
+# The whole suite under AddressSanitizer and UBSan. Built with clang, its layers instrumented
+# for the fuzzers too, so the fuzz targets link these very objects: one build serves both.
+ASAN_CMAKE = cmake -S . -B $(ASAN_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	-DPOSY_SANITIZE=ON -DPOSY_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DPOSY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
+	$(ASAN_CMAKE)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
@@ -51,13 +57,12 @@ bench: deps
 	cmake --build $(BUILD) -j$(JOBS)
 	for b in $(BUILD)/bench/bench_*; do "$$b"; done
 
-# The fuzz targets, built with clang under the sanitizers in a folder of their own, run one
-# after another for FUZZ_SECONDS each.
+# The fuzz targets of the sanitizer build, run one after another for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 30
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPOSY_FUZZ=ON -DPOSY_SANITIZE=ON -DPOSY_CONTENT_TOOLS=OFF $(CMAKE_ARGS)
-	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
-	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run-fuzzers.sh build-fuzz
+	$(ASAN_CMAKE)
+	cmake --build $(ASAN_BUILD) -j$(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash tests/fuzz/run-fuzzers.sh $(ASAN_BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

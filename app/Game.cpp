@@ -7,6 +7,7 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/Templates.h"
@@ -35,6 +36,7 @@ Game::~Game() {
     platform::SetTemplates(nullptr);
     platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
+    platform::SetScreenshotRequest({});
     platform::SetAudio(nullptr);
     platform::SetUrlLauncherForTests({});
     // Closing a sound server's stream can hold the program for a second or more while SDL waits
@@ -58,6 +60,8 @@ bool Game::Open() {
         display_ = platform::OpenWindowDisplay(window);
     }
     if (!display_) return false;
+    platform::SetScreenshotRequest(
+        [this](std::filesystem::path file) { display_->RequestScreenshot(std::move(file)); });
     // Clips are decoded for the device current when they load, so it comes first.
     audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
     platform::SetAudio(audio_.get());

@@ -2,6 +2,8 @@
 // (both sampled). Each clip also carries a start and an end event, as the game's relay adds them.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>

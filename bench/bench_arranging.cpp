@@ -3,6 +3,8 @@
 // made again when one child joins a row of that many, no worse than n log n (the row's sort).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <string>

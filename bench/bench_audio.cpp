@@ -3,10 +3,15 @@
 // stops), then steps the slots, as the game's frame does. On the silent device and
 // on the mixer through SDL's dummy driver (44.1 kHz, 1024-frame buffers).
 // Also the latency of one sound: from the request, through the frame's step of the
-// slots, to the mixer's first pass over the sound's samples.
+// slots, to the mixer's first pass over the sound's samples. That is a lower bound: the
+// request is stepped in the frame that makes it and the device's own buffering is left out.
+// So the frames a request made from a component's update waits for its slot's step are
+// counted beside it.
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -24,9 +29,11 @@
 #include "platform/core/World.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/ContentCatalog.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/services/Settings.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
+#include "src/core/QrvEngine.h"
 #include "tests/platform/audio/AudioFixture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -186,8 +193,120 @@ void BM_RequestToFirstMix(benchmark::State& state) {
     state.counters["p50_ms"] = latencies[latencies.size() / 2];
     state.counters["p95_ms"] = latencies[latencies.size() * 95 / 100];
     state.counters["max_ms"] = latencies.back();
-    state.SetLabel("mixer (dummy driver), 1024-frame buffers at 44.1 kHz");
+    state.SetLabel(
+        "lower bound: stepped in the frame of the request, device buffering left out; "
+        "mixer (dummy driver), 1024-frame buffers at 44.1 kHz");
 }
 BENCHMARK(BM_RequestToFirstMix)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A silent device that notes the frame in which a play starts.
+class StartWatchingDevice : public platform::AudioDevice {
+public:
+    void Advance(float dt) override {
+        ++frame_;
+        for (double& left : remaining_) left -= dt;
+    }
+    long Frame() const { return frame_; }
+    long LastStartFrame() const { return lastStart_; }
+
+protected:
+    void SetChannelCount(int count) override { remaining_.resize(count, 0.0); }
+    bool Start(int channel, const platform::AudioClip& clip) override {
+        remaining_[channel] = clip.Length();
+        lastStart_ = frame_;
+        return true;
+    }
+    void Halt(int channel) override { remaining_[channel] = 0.0; }
+    bool Sounding(int channel) const override { return remaining_[channel] > 0.0; }
+    void ApplyVolume(int, float) override {}
+
+private:
+    std::vector<double> remaining_;
+    long frame_ = 0;
+    long lastStart_ = -1;
+};
+
+// Asks for the button sound from its update when armed, as a scene's component does.
+class BenchSoundRequester : public platform::Component {
+public:
+    bool armed = false;
+    template <class T>
+    static void Describe(platform::TypeBuilder<T>&) {}
+
+protected:
+    void Update(float) override {
+        if (!armed) return;
+        armed = false;
+        if (SfxManager* sfx = quorvane::audio::FindSfxManager(quorvane::core::QrvEngine::Instance())) {
+            sfx->PlaySound(Request("button", 0, 0.0f, false, false, false));
+        }
+    }
+};
+
+const bool registered = [] {
+    platform::TypeRegistry::Instance().Register<BenchSoundRequester>("BenchSoundRequester");
+    return true;
+}();
+
+// The engine with the game's audio system, and a scene object that asks for sounds.
+class RequestScene : public platform::ISceneSource {
+public:
+    RequestScene() : catalog_(POSY_SOURCE_DIR "/content") {}
+    std::optional<BuiltScene> Build(std::string_view) override {
+        BuiltScene scene;
+        scene.roots = bench::ReadObjects(platform::Json::parse(R"([
+          {"name": "Engine", "components": [{"type": "QrvEngine", "m_systemTemplates": ["systems/AudioSystem"]}]},
+          {"name": "Requester", "components": [{"type": "BenchSoundRequester"}]}
+        ])"),
+                                         [this](std::string_view name) { return catalog_.Template(name); });
+        return scene;
+    }
+
+private:
+    platform::ContentCatalog catalog_;
+};
+
+// Frames from the one whose update asks for a sound to the one whose step starts it on the device,
+// in the world's own order: the engine's systems update before the scene's components.
+void BM_RequestFromUpdateFrameDelay(benchmark::State& state) {
+    StartWatchingDevice device;
+    platform::SetAudio(&device);
+    const ClipFolder clips;
+    platform::SetSetting("sounds_dir", clips.Path().string());
+    RequestScene scene;
+    double frames = 0;
+    {
+        platform::World world;
+        world.SetSceneSource(&scene);
+        world.LoadScene("Bench");
+        world.EndFrame();
+        auto* requester = world.Find("Requester")->GetComponent<BenchSoundRequester>();
+        const auto frame = [&] {
+            device.Advance(kFrame);
+            world.Update(kFrame);
+            world.EndFrame();
+        };
+        for (auto _ : state) {
+            requester->armed = true;
+            frame();
+            const long requested = device.Frame();
+            while (device.LastStartFrame() < requested && device.Frame() - requested < 60) frame();
+            if (device.LastStartFrame() < requested) {
+                state.SkipWithError("the requested sound never started");
+                break;
+            }
+            frames = static_cast<double>(device.LastStartFrame() - requested);
+            // Let it end, so every request finds a free slot.
+            for (int i = 0; i < 10; ++i) frame();
+        }
+        world.Shutdown();
+    }
+    platform::SetSetting("sounds_dir", "");
+    platform::SetAudio(nullptr);
+    state.counters["frames"] = frames;
+    state.counters["ms_at_60fps"] = frames * 1000.0 / 60.0;
+    state.SetLabel("before the device's own latency");
+}
+BENCHMARK(BM_RequestFromUpdateFrameDelay)->Iterations(20);
 
 }  // namespace

@@ -5,6 +5,8 @@
 // linear in the colliders.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <memory>
 #include <string>

@@ -5,6 +5,8 @@
 // counting allocator: playing must allocate nothing (only a pool that grows may).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>

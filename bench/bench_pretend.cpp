@@ -1,9 +1,15 @@
 // Pretend-play scenes: event delivery per object offered (100 to 10,000 objects, each
 // with five active components), one frame of the game controller, the save the S key
-// or a scene change makes, and "ptddata.txt" written and read against nlohmann's own
-// dump and parse of the same file.
+// or a scene change makes, and "ptddata.txt" written and read against plain nlohmann::json
+// doing the same work on the same bytes.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -258,18 +264,34 @@ void BM_PtdDataLoad(benchmark::State& state) {
     FileSize(state, file);
 }
 
-// nlohmann's own: the parsed file dumped to text again, in memory.
-void BM_NlohmannDump(benchmark::State& state) {
+// The yardstick of the save: plain nlohmann::json dumps the same record and writes it as durably
+// as ours does (a temporary file, fsync, rename, and an fsync of the folder).
+void BM_NlohmannDumpAndWrite(benchmark::State& state) {
     SavedFile file(static_cast<int>(state.range(0)));
-    const Json parsed = Json::parse(file.Text());
-    for (auto _ : state) benchmark::DoNotOptimize(parsed.dump());
+    const nlohmann::json parsed = nlohmann::json::parse(file.Text());
+    const std::filesystem::path target = quorvane::core::PersisterPath("nlohmann.txt");
+    const std::filesystem::path temp = quorvane::core::PersisterPath("nlohmann.txt.tmp");
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (auto _ : state) {
+        const std::string text = parsed.dump();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const bool written = fd >= 0 &&
+                             ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                             ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!written || std::rename(temp.c_str(), target.c_str()) != 0 || ::fsync(folder) != 0) {
+            state.SkipWithError("the file cannot be written");
+            break;
+        }
+    }
+    ::close(folder);
     FileSize(state, file);
 }
 
-// nlohmann's own: the file's text parsed, in memory.
+// The yardstick of the load: the same text parsed by plain nlohmann::json, in memory.
 void BM_NlohmannParse(benchmark::State& state) {
     SavedFile file(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(file.Text()));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(file.Text()));
     FileSize(state, file);
 }
 
@@ -287,7 +309,7 @@ BENCHMARK(BM_UpdateSceneController)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveOnSKey)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PtdDataSave)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PtdDataLoad)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NlohmannDump)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannDumpAndWrite)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Scene cost per object: loading a generated scene from JSON, one frame of hit
-// testing and one headless frame step, at 1,000 and 10,000 objects. The per-object
-// figures (the "per_object" counters) must stay within 1.5x between the sizes.
+// Scene cost per object: loading a generated scene from parsed JSON and from the file's
+// text, one frame of hit testing on a 1280x720 screen and one headless frame step, at 1,000
+// and 10,000 objects. The per-object figures (the "per_object" counters) must stay within
+// 1.5x between the sizes.
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -93,9 +96,19 @@ void BM_LoadScene(benchmark::State& state) {
     PerObject(state, objects);
 }
 
+// As a scene file is loaded: its text parsed, then read.
+void BM_LoadSceneFromText(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    const std::string text = GenerateScene(objects).dump(2);
+    for (auto _ : state) benchmark::DoNotOptimize(Read(Json::parse(text)));
+    PerObject(state, objects);
+}
+
 void BM_HitTestFrame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     platform::World world;
+    // The scaler needs a screen to scale to; the reference size keeps the objects on it.
+    world.SetScreenSize({1280, 720});
     world.AddRoot(Read(GenerateScene(objects)));
     platform::LayoutRootCanvases(world);
     // A point where nothing lies, so the whole tree is tested.
@@ -117,6 +130,7 @@ void BM_FrameStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LoadScene)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSceneFromText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

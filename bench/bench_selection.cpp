@@ -3,6 +3,8 @@
 // one tap's selection through real pointer input on each. Both must grow linearly.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <string>

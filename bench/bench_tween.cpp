@@ -3,6 +3,8 @@
 // and about the same at both sizes.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/FieldContext.h"
 #include "platform/scene/SceneReader.h"
 

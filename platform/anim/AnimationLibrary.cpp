@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationLibrary.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "platform/anim/ControllerReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>

@@ -25,6 +25,18 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && !object_->IsDestroyed() && object_->ActiveInHierarchy();
 }
 
+// A type not registered (yet: static initialisation goes on) is looked up again next time.
+const void* Component::LookUpTypeKey() const {
+    typeKey_ = detail::RegisteredTypeKey(typeid(*this));
+    return typeKey_;
+}
+
+namespace detail {
+const void* RegisteredTypeKey(const std::type_info& type) {
+    return TypeRegistry::Instance().Find(type);
+}
+}  // namespace detail
+
 std::string_view Component::TypeName() const {
     const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*this));
     return info ? std::string_view(info->name) : std::string_view(typeid(*this).name());

@@ -32,6 +32,8 @@ public:
 
     // The name the type was registered under, for messages and scene files.
     std::string_view TypeName() const;
+    // This component's type as a registered type key, looked up once; none when not registered.
+    const void* TypeKey() const { return typeKey_ ? typeKey_ : LookUpTypeKey(); }
 
     template <class T>
     T* GetComponent() const;
@@ -61,6 +63,9 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and OnDisable still owed
     bool destroyNotified_ = false;
+    const void* LookUpTypeKey() const;
+
+    mutable const void* typeKey_ = nullptr;
     LifeToken life_;
 };
 

@@ -169,20 +169,6 @@ void SceneObject::Visit(const std::function<bool(SceneObject&)>& visitor) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visitor);
 }
 
-void SceneObject::CollectComponents(const std::function<void(Component*)>& sink, bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
-    struct Walker {
-        const std::function<void(Component*)>& sink;
-        bool includeInactive;
-        void Walk(const SceneObject& o) const {
-            if (o.destroyed_ || (!includeInactive && !o.activeSelf_)) return;
-            for (const auto& c : o.components_) sink(c.get());
-            for (const auto& child : o.children_) Walk(*child);
-        }
-    };
-    Walker{sink, includeInactive}.Walk(*this);
-}
-
 void SceneObject::Destroy() {
     if (destroyed_) return;
     if (world_) {

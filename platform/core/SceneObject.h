@@ -101,7 +101,12 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void InsertChild(std::unique_ptr<SceneObject> child, size_t index);
     void SetWorldRecursive(World* world);
-    void CollectComponents(const std::function<void(Component*)>& sink, bool includeInactive) const;
+    // Hands each component of this object and its descendants to `sink`, parent before children;
+    // destroyed objects, and unless includeInactive inactive ones, are left out with their subtrees.
+    template <class Sink>
+    void CollectComponents(Sink& sink, bool includeInactive) const;
+    template <class Sink>
+    void CollectComponentsBelow(Sink& sink, bool includeInactive) const;
 
     std::string name_;
     bool activeSelf_ = true;
@@ -115,12 +120,21 @@ private:
 };
 
 namespace detail {
-// The component as a T, or none. A final T can only be the component's exact type, which one
-// type comparison tells: far cheaper than a cast that searches a deep hierarchy for T.
+// A key for a type registered with the type registry, equal for equal types and compared as a
+// pointer; none for a type that is not registered (yet).
+const void* RegisteredTypeKey(const std::type_info& type);
+
+// The component as a T, or none. A final T can only be the component's exact type, which the
+// registered type keys tell with one pointer comparison: far cheaper than a cast that searches a
+// deep hierarchy for T, and than comparing type names as type_info does for different types.
 // (Templated on the base as well: Component is not complete here.)
 template <class T, class Base>
 T* ComponentAs(Base* component) {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T>) {
+        static const void* const wanted = RegisteredTypeKey(typeid(T));
+        if (const void* key = component->TypeKey(); key && wanted) {
+            return key == wanted ? static_cast<T*>(component) : nullptr;
+        }
         const Base& instance = *component;
         return typeid(instance) == typeid(T) ? static_cast<T*>(component) : nullptr;
     } else {
@@ -158,14 +172,28 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     return found;
 }
 
+template <class Sink>
+void SceneObject::CollectComponents(Sink& sink, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    CollectComponentsBelow(sink, includeInactive);
+}
+
+// Inline, without a callback object per component: finding the canvases walks every component
+// of the world twice a frame.
+template <class Sink>
+void SceneObject::CollectComponentsBelow(Sink& sink, bool includeInactive) const {
+    if (destroyed_ || (!includeInactive && !activeSelf_)) return;
+    for (const auto& c : components_) sink(c.get());
+    for (const auto& child : children_) child->CollectComponentsBelow(sink, includeInactive);
+}
+
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectComponents(
-        [&](Component* c) {
-            if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
-        },
-        includeInactive);
+    auto sink = [&](Component* c) {
+        if (auto* t = detail::ComponentAs<T>(c)) found.push_back(t);
+    };
+    CollectComponents(sink, includeInactive);
     return found;
 }
 

@@ -293,6 +293,7 @@ void World::PerformLoad(const std::string& name) {
     const std::string left = sceneName_;
     sceneName_ = name;
     sceneIndex_ = built->buildIndex;
+    ++scenesLoaded_;
     std::vector<SceneObject*> added;
     for (auto& root : built->roots) {
         root->parent_ = nullptr;

@@ -67,6 +67,8 @@ public:
     void LoadScene(std::string name);
     bool HasPendingLoad() const { return pendingScene_.has_value(); }
     const std::string& ActiveSceneName() const { return sceneName_; }
+    // How many scene loads this world has performed: what was kept for a scene goes when it moves on.
+    int ScenesLoaded() const { return scenesLoaded_; }
     int ActiveSceneIndex() const { return sceneIndex_; }
     int SubscribeSceneLoaded(SceneLoadedFn fn);
     int SubscribeSceneChanged(SceneChangedFn fn);
@@ -120,6 +122,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     int sceneIndex_ = -1;
+    int scenesLoaded_ = 0;
     bool paused_ = false;
     bool shuttingDown_ = false;
     int nextSubscription_ = 1;

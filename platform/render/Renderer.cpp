@@ -103,6 +103,9 @@ struct Renderer::Impl {
     TextCache labels;
     FrameStats stats;
     long frame = 0;
+    // The world and its count of scene loads at the last frame: stretched copies go with the scene.
+    const World* lastWorld = nullptr;
+    int lastScenesLoaded = -1;
     float screenHeight = 0;
     PixelRect screen;
     std::optional<PixelRect> appliedClip;
@@ -121,8 +124,10 @@ struct Renderer::Impl {
                        const std::optional<PixelRect>& clip);
     void DrawText(platform::Text& label, const Affine& toScreen, const Rect& rect, Color tint,
                   const std::optional<PixelRect>& clip);
+    // `picture`, when given, is what `texture` was uploaded from: a copy stretched to the drawn size may
+    // stand in for it.
     void DrawQuad(SDL_Texture* texture, const Affine& toScreen, const Rect& rect, Color tint,
-                  const std::optional<PixelRect>& clip);
+                  const std::optional<PixelRect>& clip, const std::shared_ptr<Texture>* picture = nullptr);
     void ApplyClip(const std::optional<PixelRect>& clip);
     // Clears the screen to the background before the frame's first drawing, unless that drawing covers it
     // all.
@@ -136,6 +141,12 @@ void Renderer::Impl::Draw(World& world) {
     screenHeight = static_cast<float>(h);
     screen = {0, 0, w, h};
     stats = {};
+    if (&world != lastWorld || world.ScenesLoaded() != lastScenesLoaded) {
+        textures.DropScaled();
+        lastWorld = &world;
+        lastScenesLoaded = world.ScenesLoaded();
+    }
+    textures.NextFrame();
     textures.ResetCount();
     labels.ResetCount();
 
@@ -165,6 +176,7 @@ void Renderer::Impl::Draw(World& world) {
 
     stats.textRenders = labels.RendersSinceReset();
     stats.textureUploads = textures.UploadsSinceReset();
+    stats.stretchedCopies = textures.ScaledCopies();
     if (++frame % kSweepEveryFrames == 0) {
         textures.Sweep();
         labels.Sweep();
@@ -217,18 +229,23 @@ void Renderer::Impl::DrawGraphic(Graphic& graphic, const Affine& toScreen, const
         DrawParticles(*effect, toScreen, tint, clip);
         return;
     }
-    SDL_Texture* texture = nullptr;
+    const std::shared_ptr<Texture>* picture = nullptr;
     Rect drawn = rect;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         // A sprite whose picture was never found draws as its plain colour.
         if (image->sprite && image->sprite->texture) {
-            texture = textures.Get(image->sprite->texture);
+            picture = &image->sprite->texture;
             if (image->preserveAspect) drawn = FitAspect(rect, image->sprite->width, image->sprite->height);
         }
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic); raw && raw->texture) {
-        texture = textures.Get(raw->texture);
+        picture = &raw->texture;
     }
-    DrawQuad(texture ? texture : textures.White(), toScreen, drawn, tint, clip);
+    SDL_Texture* texture = picture ? textures.Get(*picture) : nullptr;
+    if (texture) {
+        DrawQuad(texture, toScreen, drawn, tint, clip, picture);
+    } else {
+        DrawQuad(textures.White(), toScreen, drawn, tint, clip);
+    }
 }
 
 // Each live particle is a square of its size around its position, in the effect's own space.
@@ -278,7 +295,7 @@ void Renderer::Impl::DrawText(platform::Text& label, const Affine& toScreen, con
 }
 
 void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, const Rect& rect, Color tint,
-                              const std::optional<PixelRect>& clip) {
+                              const std::optional<PixelRect>& clip, const std::shared_ptr<Texture>* picture) {
     if (!texture) return;
     const ScreenQuad quad = QuadOf(toScreen, rect, screenHeight);
     if (quad.size.x <= 0 || quad.size.y <= 0) return;
@@ -299,9 +316,20 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, cons
         SDL_SetRenderDrawColor(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b), alpha);
         SDL_RenderFillRectF(sdl, &dst);
     } else {
+        // The pixels SDL would draw the quad on: it cuts the rectangle to whole pixels toward zero.
+        const SDL_Rect pixels{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                              static_cast<int>(dst.h)};
+        // A turned quad is stretched before it is turned, so a copy spares that step too.
+        SDL_Texture* stretched =
+            picture && ((*picture)->Width() != pixels.w || (*picture)->Height() != pixels.h)
+                ? textures.Scaled(*picture, pixels.w, pixels.h)
+                : nullptr;
+        if (stretched) texture = stretched;
         SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
         SDL_SetTextureAlphaMod(texture, alpha);
-        if (upright) {
+        if (stretched && upright) {
+            SDL_RenderCopy(sdl, texture, nullptr, &pixels);
+        } else if (upright) {
             SDL_RenderCopyF(sdl, texture, nullptr, &dst);
         } else {
             SDL_RenderCopyExF(sdl, texture, nullptr, &dst, quad.angle, nullptr,

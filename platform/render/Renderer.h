@@ -14,9 +14,10 @@ class TextRenderer;
 
 // What the last frame cost.
 struct FrameStats {
-    int drawCalls = 0;       // textured copies handed to SDL (plain rectangles included)
-    int textRenders = 0;     // labels laid out and rasterised again
-    int textureUploads = 0;  // pictures copied to the renderer for the first time
+    int drawCalls = 0;        // textured copies handed to SDL (plain rectangles included)
+    int textRenders = 0;      // labels laid out and rasterised again
+    int textureUploads = 0;   // pictures copied to the renderer for the first time
+    int stretchedCopies = 0;  // pictures kept stretched to a size they are drawn at (software drawing)
 };
 
 // Draws a world through an SDL renderer it does not own: root canvases by sort

@@ -1,5 +1,7 @@
 #include "platform/scene/Binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -70,13 +72,12 @@ void FieldCodec<Binding>::Read(const Json& j, Binding& out, ReadContext& ctx) {
     });
 }
 
-Json FieldCodec<Binding>::Write(const Binding& v) {
-    Json j = Json::object();
-    j["target"] = v.target ? Json(v.target->Path()) : Json(nullptr);
-    j["method"] = v.method;
-    if (!v.argument.text.empty()) j["text"] = v.argument.text;
-    if (v.argument.object) j["object"] = v.argument.object->Path();
-    return j;
+void FieldCodec<Binding>::Write(const Binding& v, Json& out) {
+    out = Json::object();
+    out["target"] = v.target ? Json(v.target->Path()) : Json(nullptr);
+    out["method"] = v.method;
+    if (!v.argument.text.empty()) out["text"] = v.argument.text;
+    if (v.argument.object) out["object"] = v.argument.object->Path();
 }
 
 void FieldCodec<Binding>::Copy(const Binding& from, Binding& to, const CloneMap& map) {

@@ -26,7 +26,7 @@ template <>
 struct FieldCodec<Binding> {
     static void Read(const Json& j, Binding& out, ReadContext& ctx);
     static std::string TypeName() { return "binding"; }
-    static Json Write(const Binding& v);
+    static void Write(const Binding& v, Json& out);
     static void Copy(const Binding& from, Binding& to, const CloneMap& map);
 };
 

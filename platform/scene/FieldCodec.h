@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -14,7 +13,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/FieldContext.h"
-#include "platform/scene/JsonText.h"
 
 namespace platform {
 
@@ -23,7 +21,15 @@ class TypeBuilder;
 
 // How one kind of field value is read from JSON, written back and copied into a
 // clone, and what it is called in the component reference (TypeName). Every field
-// of every described type goes through one of these.
+// of every described type goes through one of these:
+//   static void Read(const Json& j, T& out, ReadContext& ctx);
+//   static void Write(const T& v, Json& out);                   // out starts as null
+//   static void WriteText(const T& v, std::string& out);        // optional: compact JSON text
+//   static void Copy(const T& from, T& to, const CloneMap& map);
+//   static std::string TypeName();                              // optional: for the reference
+// Headers only see the JSON type declared, so the codecs touch JSON values through
+// the helpers below or in .cpp files: every described type's file then compiles without
+// the whole JSON library.
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -42,6 +48,22 @@ std::string FieldTypeName() {
     }
 }
 
+namespace detail {
+const char* JsonKind(const Json& j);
+bool IsNull(const Json& j);
+// An error naming what was found instead when `j` is not a list.
+bool ExpectList(const Json& j, ReadContext& ctx);
+size_t ListSize(const Json& j);
+const Json& ListItem(const Json& j, size_t index);
+void SetNull(Json& out);
+void SetString(Json& out, std::string_view text);
+// Makes `out` an empty list; Append adds a null item and hands it out to be written.
+void SetList(Json& out);
+Json& Append(Json& list);
+// The value as compact JSON text, through its JSON tree.
+void AppendWritten(void (*write)(const void* value, Json& out), const void* value, std::string& out);
+}  // namespace detail
+
 // Appends a field's compact JSON text: straight from the value where the codec
 // can (WriteText), else through its JSON tree.
 template <class F>
@@ -49,69 +71,41 @@ void AppendField(const F& value, std::string& out) {
     if constexpr (requires { FieldCodec<F>::WriteText(value, out); }) {
         FieldCodec<F>::WriteText(value, out);
     } else {
-        detail::AppendJsonValue(FieldCodec<F>::Write(value), out);
+        detail::AppendWritten(
+            [](const void* v, Json& j) { FieldCodec<F>::Write(*static_cast<const F*>(v), j); }, &value, out);
     }
 }
-
-namespace detail {
-const char* JsonKind(const Json& j);
-
-// Whether a JSON number can be held by T exactly as written (whole numbers for
-// integer types, within range for all).
-template <class T>
-bool NumberFits(const Json& j) {
-    if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_unsigned()) return std::in_range<T>(j.get<std::uint64_t>());
-        if (j.is_number_integer()) return std::in_range<T>(j.get<std::int64_t>());
-        const double d = j.get<double>();
-        // 2^digits is the first value past max that a double holds exactly.
-        return std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
-               d < std::ldexp(1.0, std::numeric_limits<T>::digits);
-    } else {
-        return std::fabs(j.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
-    }
-}
-bool ReadVec(const Json& j, float* out, int n, const char* const* keys, ReadContext& ctx, const char* what);
-}  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
-    static void Read(const Json& j, bool& out, ReadContext& ctx) {
-        if (j.is_boolean())
-            out = j.get<bool>();
-        else
-            ctx.Error(std::string("expected true or false, got ") + detail::JsonKind(j));
-    }
+    static void Read(const Json& j, bool& out, ReadContext& ctx);
     static std::string TypeName() { return "true or false"; }
-    static Json Write(const bool& v) { return v; }
+    static void Write(const bool& v, Json& out);
     static void WriteText(const bool& v, std::string& out) { out += v ? "true" : "false"; }
     static void Copy(const bool& from, bool& to, const CloneMap&) { to = from; }
 };
 
+namespace detail {
+// Numbers are refused unless the type holds them exactly as written (whole numbers for
+// integer types, within range for all). Defined for every arithmetic type but bool.
+template <class T>
+void ReadNumber(const Json& j, T& out, ReadContext& ctx);
+template <class T>
+void WriteNumber(const T& v, Json& out);
+template <class T>
+void AppendNumberText(const T& v, std::string& out);
+// An enumeration's value, of its underlying type.
+template <class U>
+bool ReadEnumValue(const Json& j, U& out, ReadContext& ctx);
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& j, T& out, ReadContext& ctx) {
-        if (!j.is_number()) {
-            ctx.Error(std::string("expected a number, got ") + detail::JsonKind(j));
-            return;
-        }
-        // Converting a value the type cannot hold is undefined: refuse it instead.
-        if (!detail::NumberFits<T>(j)) {
-            const double d = j.get<double>();
-            const bool fraction = std::is_integral_v<T> && j.is_number_float() && std::floor(d) != d;
-            ctx.Error(fraction ? "expected a whole number, got " + j.dump()
-                               : "the number " + j.dump() + " is out of range");
-            return;
-        }
-        out = j.get<T>();
-    }
+    static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadNumber(j, out, ctx); }
     static std::string TypeName() { return std::is_integral_v<T> ? "whole number" : "number"; }
-    static Json Write(const T& v) { return v; }
+    static void Write(const T& v, Json& out) { detail::WriteNumber(v, out); }
     static void WriteText(const T& v, std::string& out) requires std::is_integral_v<T> {
-        if constexpr (std::is_signed_v<T>)
-            detail::AppendJsonInteger(v, out);
-        else
-            detail::AppendJsonUnsigned(v, out);
+        detail::AppendNumberText(v, out);
     }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
@@ -122,41 +116,20 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static void Read(const Json& j, T& out, ReadContext& ctx) {
         U raw{};
-        bool ok = true;
-        if (!j.is_number_integer()) {
-            ctx.Error(std::string("expected an enumeration value (a whole number), got ") +
-                      detail::JsonKind(j));
-            ok = false;
-        } else if (!detail::NumberFits<U>(j)) {
-            ctx.Error("the enumeration value " + j.dump() + " is out of range");
-            ok = false;
-        } else {
-            raw = j.get<U>();
-        }
-        if (ok) out = static_cast<T>(raw);
+        if (detail::ReadEnumValue(j, raw, ctx)) out = static_cast<T>(raw);
     }
     static std::string TypeName() { return detail::TypeNameOf(typeid(T)) + " (a whole number)"; }
-    static Json Write(const T& v) { return static_cast<U>(v); }
-    static void WriteText(const T& v, std::string& out) {
-        if constexpr (std::is_signed_v<U>)
-            detail::AppendJsonInteger(static_cast<U>(v), out);
-        else
-            detail::AppendJsonUnsigned(static_cast<U>(v), out);
-    }
+    static void Write(const T& v, Json& out) { detail::WriteNumber(static_cast<U>(v), out); }
+    static void WriteText(const T& v, std::string& out) { detail::AppendNumberText(static_cast<U>(v), out); }
     static void Copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(const Json& j, std::string& out, ReadContext& ctx) {
-        if (j.is_string())
-            out = j.get<std::string>();
-        else
-            ctx.Error(std::string("expected a string, got ") + detail::JsonKind(j));
-    }
+    static void Read(const Json& j, std::string& out, ReadContext& ctx);
     static std::string TypeName() { return "text"; }
-    static Json Write(const std::string& v) { return v; }
-    static void WriteText(const std::string& v, std::string& out) { detail::AppendJsonString(v, out); }
+    static void Write(const std::string& v, Json& out) { detail::SetString(out, v); }
+    static void WriteText(const std::string& v, std::string& out);
     static void Copy(const std::string& from, std::string& to, const CloneMap&) { to = from; }
 };
 
@@ -165,7 +138,7 @@ template <>
 struct FieldCodec<Vec2> {
     static void Read(const Json& j, Vec2& out, ReadContext& ctx);
     static std::string TypeName() { return "vector [x, y]"; }
-    static Json Write(const Vec2& v) { return Json{{"x", v.x}, {"y", v.y}}; }
+    static void Write(const Vec2& v, Json& out);
     static void Copy(const Vec2& from, Vec2& to, const CloneMap&) { to = from; }
 };
 
@@ -173,7 +146,7 @@ template <>
 struct FieldCodec<Vec3> {
     static void Read(const Json& j, Vec3& out, ReadContext& ctx);
     static std::string TypeName() { return "vector [x, y, z]"; }
-    static Json Write(const Vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+    static void Write(const Vec3& v, Json& out);
     static void Copy(const Vec3& from, Vec3& to, const CloneMap&) { to = from; }
 };
 
@@ -182,29 +155,26 @@ template <>
 struct FieldCodec<Color> {
     static void Read(const Json& j, Color& out, ReadContext& ctx);
     static std::string TypeName() { return "colour"; }
-    static Json Write(const Color& v) { return Json{{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}}; }
+    static void Write(const Color& v, Json& out);
     static void Copy(const Color& from, Color& to, const CloneMap&) { to = from; }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error(std::string("expected a list, got ") + detail::JsonKind(j));
-            return;
-        }
+        if (!detail::ExpectList(j, ctx)) return;
         // Sized first: deferred references point into the elements.
-        out.assign(j.size(), T{});
-        for (size_t i = 0; i < j.size(); ++i) {
+        const size_t size = detail::ListSize(j);
+        out.assign(size, T{});
+        for (size_t i = 0; i < size; ++i) {
             FieldScope scope(ctx, "[" + std::to_string(i) + "]");
-            FieldCodec<T>::Read(j[i], out[i], ctx);
+            FieldCodec<T>::Read(detail::ListItem(j, i), out[i], ctx);
         }
     }
     static std::string TypeName() { return "list of " + FieldTypeName<T>(); }
-    static Json Write(const std::vector<T>& v) {
-        Json arr = Json::array();
-        for (const T& e : v) arr.push_back(FieldCodec<T>::Write(e));
-        return arr;
+    static void Write(const std::vector<T>& v, Json& out) {
+        detail::SetList(out);
+        for (const T& e : v) FieldCodec<T>::Write(e, detail::Append(out));
     }
     static void WriteText(const std::vector<T>& v, std::string& out) {
         out += '[';
@@ -223,7 +193,7 @@ struct FieldCodec<std::vector<T>> {
 template <class T>
 struct FieldCodec<std::optional<T>> {
     static void Read(const Json& j, std::optional<T>& out, ReadContext& ctx) {
-        if (j.is_null()) {
+        if (detail::IsNull(j)) {
             out.reset();
             return;
         }
@@ -231,7 +201,9 @@ struct FieldCodec<std::optional<T>> {
         FieldCodec<T>::Read(j, *out, ctx);
     }
     static std::string TypeName() { return FieldTypeName<T>() + " or null"; }
-    static Json Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : Json(nullptr); }
+    static void Write(const std::optional<T>& v, Json& out) {
+        if (v) FieldCodec<T>::Write(*v, out);
+    }
     static void WriteText(const std::optional<T>& v, std::string& out) {
         if (v)
             AppendField(*v, out);
@@ -253,7 +225,7 @@ template <>
 struct FieldCodec<SceneObject*> {
     static void Read(const Json& j, SceneObject*& out, ReadContext& ctx);
     static std::string TypeName() { return "object path"; }
-    static Json Write(SceneObject* const& v) { return v ? Json(v->Path()) : Json(nullptr); }
+    static void Write(SceneObject* const& v, Json& out);
     static void Copy(SceneObject* const& from, SceneObject*& to, const CloneMap& map) { to = map.Map(from); }
 };
 
@@ -261,7 +233,7 @@ template <>
 struct FieldCodec<RectTransform*> {
     static void Read(const Json& j, RectTransform*& out, ReadContext& ctx);
     static std::string TypeName() { return "object path (its rect)"; }
-    static Json Write(RectTransform* const& v) { return v ? Json(v->Owner().Path()) : Json(nullptr); }
+    static void Write(RectTransform* const& v, Json& out);
     static void Copy(RectTransform* const& from, RectTransform*& to, const CloneMap& map) {
         to = from ? &map.Map(&from->Owner())->Transform() : nullptr;
     }
@@ -270,6 +242,7 @@ struct FieldCodec<RectTransform*> {
 namespace detail {
 // Resolves `path` to an object later, and hands it over (nullptr for null).
 void DeferObject(const Json& j, ReadContext& ctx, std::function<void(SceneObject*, ReadContext&)> assign);
+void WriteComponentPath(const Component* component, Json& out);
 }  // namespace detail
 
 // References to a component of a class or interface: the first match on the named object.
@@ -284,14 +257,34 @@ struct FieldCodec<T*, std::enable_if_t<std::is_polymorphic_v<T> && !std::is_same
         });
     }
     static std::string TypeName() { return "object path (its " + detail::TypeNameOf(typeid(T)) + ")"; }
-    static Json Write(T* const& v) {
-        auto* c = dynamic_cast<Component*>(v);
-        return c ? Json(c->Object()->Path()) : Json(nullptr);
+    static void Write(T* const& v, Json& out) {
+        detail::WriteComponentPath(dynamic_cast<Component*>(v), out);
     }
     static void Copy(T* const& from, T*& to, const CloneMap& map) {
         auto* component = dynamic_cast<Component*>(from);
         to = component ? dynamic_cast<T*>(map.Map(component)) : from;
     }
 };
+
+// Every arithmetic type a field may have (bool has a codec of its own; character types hold text).
+// clang-format off
+#define POSY_FIELD_INTEGER_TYPES(X) \
+    X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned) X(long) \
+    X(unsigned long) X(long long) X(unsigned long long)
+#define POSY_FIELD_NUMBER_TYPES(X) POSY_FIELD_INTEGER_TYPES(X) X(float) X(double) X(long double)
+// clang-format on
+
+namespace detail {
+#define POSY_DECLARE_NUMBER(T)                                         \
+    extern template void ReadNumber<T>(const Json&, T&, ReadContext&); \
+    extern template void WriteNumber<T>(const T&, Json&);
+#define POSY_DECLARE_INTEGER(T)                                       \
+    extern template void AppendNumberText<T>(const T&, std::string&); \
+    extern template bool ReadEnumValue<T>(const Json&, T&, ReadContext&);
+POSY_FIELD_NUMBER_TYPES(POSY_DECLARE_NUMBER)
+POSY_FIELD_INTEGER_TYPES(POSY_DECLARE_INTEGER)
+#undef POSY_DECLARE_NUMBER
+#undef POSY_DECLARE_INTEGER
+}  // namespace detail
 
 }  // namespace platform

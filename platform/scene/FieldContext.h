@@ -1,17 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
 class SceneObject;
 class Component;
+// Declared only: files that read or write JSON values include <nlohmann/json.hpp> themselves.
 using Json = nlohmann::ordered_json;
 
 // What a reader resolves names against: the objects of the scene or template
@@ -39,6 +41,13 @@ public:
     virtual bool HasSprite(std::string_view name) const = 0;
     // Whether an animator controller of this name is among the content's animations.
     virtual bool HasAnimatorController(std::string_view name) const = 0;
+    // Whether this read is part of a check of all the content (--check-content) rather than a load
+    // for play. Rules that read other content files (a language table, say) run only then: during
+    // play those files are read by their users, which live with their faults.
+    virtual bool ChecksAllContent() const = 0;
+    // The text of a content file by its path below the content root ("locale/locale_en.json");
+    // none when it is missing or unreadable.
+    virtual std::optional<std::string> ContentFileText(std::string_view path) const = 0;
 };
 
 // State of one read: where we are (for messages), the collected errors, and

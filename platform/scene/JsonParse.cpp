@@ -1,5 +1,7 @@
 #include "platform/scene/JsonParse.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace {

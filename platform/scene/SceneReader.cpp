@@ -1,5 +1,7 @@
 #include "platform/scene/SceneReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "platform/core/Component.h"

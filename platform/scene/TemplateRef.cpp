@@ -1,5 +1,7 @@
 #include "platform/scene/TemplateRef.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, ReadContext& ctx) {

@@ -18,7 +18,9 @@ template <>
 struct FieldCodec<TemplateRef> {
     static void Read(const Json& j, TemplateRef& out, ReadContext& ctx);
     static std::string TypeName() { return "template name"; }
-    static Json Write(const TemplateRef& v) { return v.name.empty() ? Json(nullptr) : Json(v.name); }
+    static void Write(const TemplateRef& v, Json& out) {
+        if (!v.name.empty()) detail::SetString(out, v.name);
+    }
     static void Copy(const TemplateRef& from, TemplateRef& to, const CloneMap&) { to = from; }
 };
 

@@ -5,6 +5,10 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/JsonText.h"
+
 namespace platform {
 
 namespace {

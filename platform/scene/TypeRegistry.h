@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -26,18 +29,80 @@ struct RecordInside<std::vector<T>> : RecordInside<T> {};
 template <class T>
 struct RecordInside<std::optional<T>> : RecordInside<T> {};
 }  // namespace detail
+// Hands over a described record held in a field: its description and where it is.
+using RecordVisitor = std::function<void(const TypeInfo& type, const void* record)>;
 
 // One described field: its name and how to read, write and clone it on an instance.
+// Its operations are plain functions made once per field type and owner type, with the
+// member they reach kept beside them: far less code per field than a closure each.
 struct FieldInfo {
+    struct Ops {
+        void (*read)(const FieldInfo&, void* instance, const Json&, ReadContext&);
+        void (*write)(const FieldInfo&, const void* instance, Json& out);
+        void (*writeText)(const FieldInfo&, const void* instance, std::string& out);
+        void (*copy)(const FieldInfo&, const void* from, void* to, const CloneMap&);
+        // Each described record the field holds; none for fields that can hold no record.
+        void (*visit)(const FieldInfo&, const void* instance, const RecordVisitor&);
+    };
+
     std::string name;
-    std::function<void(void* instance, const Json&, ReadContext&)> read;
-    std::function<Json(const void* instance)> write;
-    std::function<void(const void* instance, std::string& out)> writeText;
-    std::function<void(const void* from, void* to, const CloneMap&)> copy;
+    const Ops* ops = nullptr;
+    // The pointer to the member, as bytes: every pointer to a data member fits.
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
     // For the component reference: what the value is called, and the record it holds (or none).
     std::string (*typeName)() = nullptr;
     const TypeInfo* (*record)() = nullptr;
+
+    void read(void* instance, const Json& j, ReadContext& ctx) const { ops->read(*this, instance, j, ctx); }
+    Json write(const void* instance) const;
+    void write(const void* instance, Json& out) const { ops->write(*this, instance, out); }
+    void writeText(const void* instance, std::string& out) const { ops->writeText(*this, instance, out); }
+    void copy(const void* from, void* to, const CloneMap& map) const { ops->copy(*this, from, to, map); }
 };
+
+namespace detail {
+// The described records a value of type T holds, if it can hold any; defined below.
+template <class T, class Enable = void>
+struct FieldVisit {
+    static constexpr bool kHoldsRecords = false;
+};
+
+// The field operations of a member of type F of a C.
+template <class C, class F>
+struct FieldOps {
+    using Member = F C::*;
+    static_assert(sizeof(Member) <= sizeof(FieldInfo::member));
+
+    static Member Of(const FieldInfo& f) {
+        Member m;
+        std::memcpy(&m, f.member, sizeof m);
+        return m;
+    }
+    static void Read(const FieldInfo& f, void* inst, const Json& j, ReadContext& ctx) {
+        FieldCodec<F>::Read(j, static_cast<C*>(inst)->*Of(f), ctx);
+    }
+    static void Write(const FieldInfo& f, const void* inst, Json& out) {
+        FieldCodec<F>::Write(static_cast<const C*>(inst)->*Of(f), out);
+    }
+    static void WriteText(const FieldInfo& f, const void* inst, std::string& out) {
+        AppendField(static_cast<const C*>(inst)->*Of(f), out);
+    }
+    static void Copy(const FieldInfo& f, const void* from, void* to, const CloneMap& map) {
+        FieldCodec<F>::Copy(static_cast<const C*>(from)->*Of(f), static_cast<C*>(to)->*Of(f), map);
+    }
+    static void Visit(const FieldInfo& f, const void* inst, const RecordVisitor& visit) {
+        FieldVisit<F>::Visit(static_cast<const C*>(inst)->*Of(f), visit);
+    }
+    static constexpr auto VisitOrNone() -> void (*)(const FieldInfo&, const void*, const RecordVisitor&) {
+        if constexpr (FieldVisit<F>::kHoldsRecords) {
+            return &Visit;
+        } else {
+            return nullptr;
+        }
+    }
+    static constexpr FieldInfo::Ops kOps{&Read, &Write, &WriteText, &Copy, VisitOrNone()};
+};
+}  // namespace detail
 
 // The argument a scene binding hands to a bound method.
 struct BoundArgument {
@@ -65,18 +130,41 @@ struct TypeInfo {
     std::vector<std::function<void(const void* instance, DataCheck&)>> checks;
     // The fields of a default-made instance, as a file would hold them; empty when the type cannot be
     // made on its own (an abstract class).
-    std::function<Json()> defaults;
+    struct Defaults {
+        const TypeInfo* type = nullptr;
+        void* (*make)() = nullptr;
+        void (*free)(void*) = nullptr;
+        explicit operator bool() const { return make != nullptr; }
+        Json operator()() const;
+    } defaults;
+    // Bases the type may be looked at as (TypeBuilder::As), for code that walks records.
+    struct Base {
+        std::type_index type;
+        const void* (*cast)(const void* instance);
+    };
+    std::vector<Base> bases;
 
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
+    // The instance as a B, when the type named B as a base it may be looked at as; otherwise none.
+    template <class B>
+    const B* As(const void* instance) const {
+        for (const Base& base : bases) {
+            if (base.type == typeid(B)) return static_cast<const B*>(base.cast(instance));
+        }
+        return nullptr;
+    }
 };
 
 namespace detail {
 void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
+void WriteRecord(const TypeInfo& info, const void* instance, Json& out);
 Json WriteRecord(const TypeInfo& info, const void* instance);
 // The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
 void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
 void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
+// Every described record in the instance's fields, in field order, each before the records it holds.
+void VisitRecords(const TypeInfo& info, const void* instance, const RecordVisitor& visit);
 }  // namespace detail
 
 // Collects a type's fields and methods. Types describe themselves once:
@@ -95,17 +183,22 @@ public:
             return *this;
         }
         F C::*m = member;
-        info_.fields.push_back(FieldInfo{
-            name,
-            [m](void* inst, const Json& j, ReadContext& ctx) {
-                FieldCodec<F>::Read(j, static_cast<C*>(inst)->*m, ctx);
-            },
-            [m](const void* inst) { return FieldCodec<F>::Write(static_cast<const C*>(inst)->*m); },
-            [m](const void* inst, std::string& out) { AppendField(static_cast<const C*>(inst)->*m, out); },
-            [m](const void* from, void* to, const CloneMap& map) {
-                FieldCodec<F>::Copy(static_cast<const C*>(from)->*m, static_cast<C*>(to)->*m, map);
-            },
-            &FieldTypeName<F>, &detail::RecordInside<F>::Get});
+        FieldInfo& field = info_.fields.emplace_back();
+        field.name = name;
+        field.ops = &detail::FieldOps<C, F>::kOps;
+        std::memcpy(field.member, &m, sizeof m);
+        field.typeName = &FieldTypeName<F>;
+        field.record = &detail::RecordInside<F>::Get;
+        return *this;
+    }
+
+    // Lets code that walks records (detail::VisitRecords) look at this type as its base B.
+    template <class B>
+    TypeBuilder& As() {
+        static_assert(std::is_base_of_v<B, C>, "As<B>() names a base of the described type");
+        info_.bases.push_back({typeid(B), [](const void* p) -> const void* {
+                                   return static_cast<const B*>(static_cast<const C*>(p));
+                               }});
         return *this;
     }
 
@@ -171,10 +264,8 @@ public:
             info->create = [] { return std::make_unique<T>(); };
         }
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            info->defaults = [described = info.get()] {
-                const auto instance = std::make_unique<T>();
-                return detail::WriteRecord(*described, instance.get());
-            };
+            info->defaults = {info.get(), []() -> void* { return new T(); },
+                              [](void* instance) { delete static_cast<T*>(instance); }};
         }
         TypeBuilder<T> builder(*info);
         T::Describe(builder);
@@ -211,12 +302,20 @@ private:
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
     static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadRecord(Info(), &out, j, ctx); }
-    static Json Write(const T& v) { return detail::WriteRecord(Info(), &v); }
+    static std::string TypeName() { return Info().name; }
+    static void Write(const T& v, Json& out) { detail::WriteRecord(Info(), &v, out); }
+    // The record's JSON tree, for code that includes the JSON library.
+    // (A template, so only callers that do need it whole.)
+    template <class J = Json>
+    static J Write(const T& v) {
+        J j;
+        Write(v, j);
+        return j;
+    }
     static void WriteText(const T& v, std::string& out) { detail::WriteRecordText(Info(), &v, out); }
     static void Copy(const T& from, T& to, const CloneMap& map) {
         detail::CopyRecord(Info(), &from, &to, map);
     }
-    static std::string TypeName() { return Info().name; }
 
 private:
     // Looked up once: a registry look-up compares type names, and saves walk thousands of records.
@@ -234,5 +333,32 @@ const TypeInfo* detail::RecordInside<F>::Get() {
         return nullptr;
     }
 }
+namespace detail {
+template <class T>
+struct FieldVisit<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
+    static constexpr bool kHoldsRecords = true;
+    static void Visit(const T& v, const RecordVisitor& visit) {
+        static const TypeInfo& info = TypeRegistry::Instance().Of<T>();
+        visit(info, &v);
+        VisitRecords(info, &v, visit);
+    }
+};
+
+template <class T>
+struct FieldVisit<std::vector<T>> {
+    static constexpr bool kHoldsRecords = FieldVisit<T>::kHoldsRecords;
+    static void Visit(const std::vector<T>& v, const RecordVisitor& visit) {
+        for (const T& e : v) FieldVisit<T>::Visit(e, visit);
+    }
+};
+
+template <class T>
+struct FieldVisit<std::optional<T>> {
+    static constexpr bool kHoldsRecords = FieldVisit<T>::kHoldsRecords;
+    static void Visit(const std::optional<T>& v, const RecordVisitor& visit) {
+        if (v) FieldVisit<T>::Visit(*v, visit);
+    }
+};
+}  // namespace detail
 
 }  // namespace platform

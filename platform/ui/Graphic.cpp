@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/services/Log.h"
 
 namespace platform {

@@ -93,7 +93,9 @@ template <>
 struct FieldCodec<SpritePtr> {
     static void Read(const Json& j, SpritePtr& out, ReadContext& ctx);
     static std::string TypeName() { return "sprite name"; }
-    static Json Write(const SpritePtr& v) { return v ? Json(v->name) : Json(nullptr); }
+    static void Write(const SpritePtr& v, Json& out) {
+        if (v) detail::SetString(out, v->name);
+    }
     static void Copy(const SpritePtr& from, SpritePtr& to, const CloneMap&) { to = from; }
 };
 

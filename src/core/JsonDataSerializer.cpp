@@ -1,5 +1,7 @@
 #include "src/core/JsonDataSerializer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <system_error>
 

@@ -22,8 +22,10 @@ public:
     // id must match too. Then the event id must match.
     bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const;
 
+    // Every receiver record may be looked at as one, wherever a component holds it.
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
+        t.template As<BaseReceiverEv>();
         t.Field("m_type", &T::m_type)
             .Field("m_eventId", &T::m_eventId)
             .Field("m_compareEvType", &T::m_compareEvType)

@@ -28,6 +28,9 @@ PtdObject* InScene(const platform::LiveRef<PtdObject>& entry) {
     return obj && !obj->Object()->IsDestroyed() ? obj : nullptr;
 }
 
+// How far ahead a delivery fetches the objects and components it is about to offer the event to.
+constexpr size_t kDeliveryLookahead = 4;
+
 }  // namespace
 
 template <class Fn>
@@ -77,7 +80,13 @@ void PtdGameController::SetupObjects(core::ISceneStarter& sceneStarter) {
         Register(*obj);
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->InitObject(sceneStarter, *this);
+        PtdObject* obj = m_objects[i].InScene();
+        if (!obj) continue;
+        m_objects[i].firstReceiver = m_objects[i].endReceiver =
+            static_cast<std::uint32_t>(m_receivers.size());
+        m_initialising = i;
+        obj->InitObject(sceneStarter, *this);
+        m_initialising.reset();
     }
 }
 
@@ -87,7 +96,7 @@ void PtdGameController::Register(PtdObject& obj) {
         platform::LogError("ptd object with game object name = " + obj.Object()->Name() + " already exists");
         return;
     }
-    m_objects.emplace_back(&obj);
+    m_objects.push_back({platform::LiveRef<PtdObject>(&obj), obj.Object()});
     if (obj.m_isSaveable) m_saveableObjects.emplace_back(&obj);
 }
 
@@ -100,15 +109,16 @@ void PtdGameController::StartGame() {
         obj->OnLoad(saved ? *saved : SaveObjectData(obj->ObjectId()));
     }
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->OnStartGame();
+        if (PtdObject* obj = m_objects[i].InScene()) obj->OnStartGame();
     }
     ForEachController([](IComponentController& c) { c.OnStartGame(); });
+    m_receiverIndex.Build(m_receivers);
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
     ForEachController([dt](IComponentController& c) { c.UpdateController(dt); });
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        if (PtdObject* obj = InScene(m_objects[i])) obj->UpdateObject(dt);
+        if (PtdObject* obj = m_objects[i].InScene()) obj->UpdateObject(dt);
     }
     if (GetWorld()->GetInput().GetKeyDown("s")) Save();
 }
@@ -139,6 +149,16 @@ void PtdGameController::ToScene(const std::string& sceneId) {
 }
 
 void PtdGameController::RetainComponent(IComponent& comp) {
+    // An object's active components hear events from its init on, as it hands them over.
+    if (m_initialising) {
+        Registered& entry = m_objects[*m_initialising];
+        auto* active = dynamic_cast<IActiveComponent*>(&comp);
+        if (active && comp.Owner() == entry.object.Get()) {
+            m_receivers.emplace_back(active);
+            m_receiverObjects.push_back(static_cast<std::uint32_t>(*m_initialising));
+            entry.endReceiver = static_cast<std::uint32_t>(m_receivers.size());
+        }
+    }
     if (auto* provider = dynamic_cast<IDataProvider<>*>(&comp)) m_dataProviders.emplace_back(provider);
     ForEachController([&comp](IComponentController& c) { c.RetainComponent(comp); });
 }
@@ -166,15 +186,67 @@ void PtdGameController::BroadcastEvent(PtdObject& obj, const BaseSenderEv& ev) {
         return;
     }
     ++m_deliveryDepth;
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        PtdObject* receiver = InScene(m_objects[i]);
-        if (!receiver) continue;
-        const EventScope scope = receiver == &obj           ? EventScope::Internal
-                                 : receiver->IsSibling(obj) ? EventScope::Sibling
-                                                            : EventScope::Global;
-        receiver->OnReceiveEvent(ev, scope);
+    if (m_receiverIndex.IsBuilt()) {
+        DeliverToCandidates(obj, ev);
+    } else {
+        DeliverToAll(obj, ev);
     }
     --m_deliveryDepth;
+}
+
+EventScope PtdGameController::ScopeOf(const PtdObject& receiver, const PtdObject& sender) {
+    return &receiver == &sender         ? EventScope::Internal
+           : receiver.IsSibling(sender) ? EventScope::Sibling
+                                        : EventScope::Global;
+}
+
+// Before the scene has started, while receivers may still be set up, every component hears every event.
+void PtdGameController::DeliverToAll(PtdObject& obj, const BaseSenderEv& ev) {
+    const size_t count = m_objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kDeliveryLookahead < count) Prefetch(m_objects[i + kDeliveryLookahead]);
+        const Registered& entry = m_objects[i];
+        PtdObject* receiver = entry.InScene();
+        if (!receiver) continue;
+        const EventScope scope = ScopeOf(*receiver, obj);
+        for (std::uint32_t r = entry.firstReceiver; r < entry.endReceiver; ++r) {
+            if (IActiveComponent* comp = m_receivers[r].Get()) PtdObject::OfferEvent(*comp, ev, scope);
+        }
+    }
+}
+
+// The same order as offering to all: the candidates come by their place, which is delivery order.
+void PtdGameController::DeliverToCandidates(PtdObject& obj, const BaseSenderEv& ev) {
+    // One scratch list a depth: a reaction's nested delivery must not write over this one's.
+    if (m_candidateScratch.empty()) m_candidateScratch.resize(MaxDeliveryDepth + 1);
+    const std::span<const std::uint32_t> places =
+        m_receiverIndex.Candidates(ev.m_eventId, m_candidateScratch[static_cast<size_t>(m_deliveryDepth)]);
+    std::optional<std::uint32_t> object;
+    PtdObject* receiver = nullptr;
+    EventScope scope = EventScope::Global;
+    for (size_t k = 0; k < places.size(); ++k) {
+        if (k + kDeliveryLookahead < places.size()) {
+            const std::uint32_t ahead = places[k + kDeliveryLookahead];
+            __builtin_prefetch(m_receivers[ahead].Address());
+            m_receiverIndex.Prefetch(ahead);
+        }
+        const std::uint32_t place = places[k];
+        if (object != m_receiverObjects[place]) {
+            object = m_receiverObjects[place];
+            receiver = m_objects[*object].InScene();
+            if (receiver) scope = ScopeOf(*receiver, obj);
+        }
+        if (!receiver) continue;
+        if (IActiveComponent* comp = m_receivers[place].Get()) PtdObject::OfferEvent(*comp, ev, scope);
+    }
+}
+
+// The lines a delivery reads first: the pretend object, its scene object and its components.
+void PtdGameController::Prefetch(const Registered& entry) const {
+    __builtin_prefetch(entry.object.Address());
+    __builtin_prefetch(entry.sceneObject);
+    for (std::uint32_t r = entry.firstReceiver; r < entry.endReceiver; ++r)
+        __builtin_prefetch(m_receivers[r].Address());
 }
 
 PtdObject* PtdGameController::GetObjectById(std::string_view id) const {

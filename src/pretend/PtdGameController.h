@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "src/pretend/IGameController.h"
 #include "src/pretend/PtdObject.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/pretend/ReceiverIndex.h"
 #include "src/pretend/components/PtdParticleController.h"
 #include "src/pretend/save/PtdPersister.h"
 
@@ -27,6 +30,10 @@ namespace quorvane::pretend {
 //
 // The registry is filled once and never changes afterwards, so a delivery always walks
 // the same objects; an object whose scene object was destroyed is skipped from then on.
+// Objects and their active components are kept flat in delivery order: a delivery walks
+// two arrays instead of chasing every object's own lists, and fetches ahead of its walk.
+// Once the scene has started, an event goes only to the components whose receiver events
+// could match it (see ReceiverIndex), still in delivery order.
 class PtdGameController : public platform::Component, public core::ISceneController, public IGameController {
 public:
     // Deeper nesting than this is taken for an event loop among reactions and cut there.
@@ -78,15 +85,44 @@ protected:
 private:
     void CreateControllers();
     void SetupObjects(core::ISceneStarter& sceneStarter);
+    struct Registered;
     void Register(PtdObject& obj);
+    void Prefetch(const Registered& entry) const;
+    static EventScope ScopeOf(const PtdObject& receiver, const PtdObject& sender);
+    void DeliverToAll(PtdObject& obj, const BaseSenderEv& ev);
+    void DeliverToCandidates(PtdObject& obj, const BaseSenderEv& ev);
     void StartGame();
     void Save();
     template <class Fn>
     void ForEachController(Fn&& fn);
 
+    // A registered object, and where its active components are in m_receivers.
+    struct Registered {
+        // The object while it is part of the scene: not freed, and not destroyed this frame. The
+        // scene object is kept beside the handle, so asking reads no line of the pretend object.
+        PtdObject* InScene() const {
+            PtdObject* obj = object.Get();
+            return obj && !sceneObject->IsDestroyed() ? obj : nullptr;
+        }
+
+        platform::LiveRef<PtdObject> object;
+        platform::SceneObject* sceneObject = nullptr;
+        std::uint32_t firstReceiver = 0;
+        std::uint32_t endReceiver = 0;
+    };
+
     std::string m_screenId;
     // Registration order; GetObjectById looks up through m_objectIds.
-    std::vector<platform::LiveRef<PtdObject>> m_objects;
+    std::vector<Registered> m_objects;
+    // Each object's active components, as its init hands them over.
+    std::vector<platform::LiveRef<IActiveComponent>> m_receivers;
+    // Each receiver's object, by index into m_objects.
+    std::vector<std::uint32_t> m_receiverObjects;
+    // Which receivers may react to an event: built once the scene has started.
+    ReceiverIndex m_receiverIndex;
+    std::vector<std::vector<std::uint32_t>> m_candidateScratch;
+    // The object whose init runs, by index into m_objects.
+    std::optional<size_t> m_initialising;
     std::unordered_map<std::string, platform::LiveRef<PtdObject>> m_objectIds;
     std::vector<platform::LiveRef<PtdObject>> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;

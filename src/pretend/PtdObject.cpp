@@ -91,13 +91,13 @@ void PtdObject::UpdateObject(float dt) {
 
 void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (size_t i = 0; i < m_activeComps.size(); ++i) {
-        IActiveComponent* comp = m_activeComps[i].Get();
-        if (!comp || !comp->OnReceiveEvent(ev, scope)) continue;
-        if (Debugger::IsListening()) {
-            Debugger::Log("GAME EVENTS",
-                          "RECEIVED " + ev.ToString() + ", by PTDOBJECT = " + ComponentName(*comp));
-        }
+        if (IActiveComponent* comp = m_activeComps[i].Get()) OfferEvent(*comp, ev, scope);
     }
+}
+
+void PtdObject::OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope) {
+    if (!comp.OnReceiveEvent(ev, scope) || !Debugger::IsListening()) return;
+    Debugger::Log("GAME EVENTS", "RECEIVED " + ev.ToString() + ", by PTDOBJECT = " + ComponentName(comp));
 }
 
 void PtdObject::InitGestureHandler() {

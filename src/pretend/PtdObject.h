@@ -39,6 +39,8 @@ public:
 
     // Offers the event to every active component, whatever the others answer.
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
+    // Offers the event to one active component; a reaction is noted for the debugger.
+    static void OfferEvent(IActiveComponent& comp, const BaseSenderEv& ev, EventScope scope);
     // Makes the gesture handler on the root transform's object, once.
     void InitGestureHandler();
 

@@ -4,7 +4,7 @@
 # max-len.txt, and keeps what it learns, and any crashing input, under BUILD/fuzz-runs/NAME/.
 # Prints the executions of each target and fails when one of them found a crash. A kept input replays by itself:
 #   BUILD/tests/fuzz/fuzz_NAME BUILD/fuzz-runs/NAME/artifacts/crash-...
-# Usage: tests/fuzz/run-fuzzers.sh build-fuzz [NAME...]
+# Usage: tests/fuzz/run-fuzzers.sh build-asan [NAME...]
 set -euo pipefail
 
 build=${1:?usage: run-fuzzers.sh BUILD_DIR [TARGET...]}

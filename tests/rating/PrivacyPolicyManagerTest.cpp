@@ -2,6 +2,8 @@
 // policy and terms links through the gate.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "platform/services/Log.h"

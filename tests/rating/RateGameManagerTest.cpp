@@ -1,6 +1,8 @@
 // The rate prompt: when it shows, what each answer does, the store link through the gate.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "platform/services/Log.h"

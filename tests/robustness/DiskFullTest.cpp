@@ -1,5 +1,7 @@
 #include <sys/mount.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include <sys/mman.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>

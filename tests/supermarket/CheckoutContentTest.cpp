@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/FieldContext.h"

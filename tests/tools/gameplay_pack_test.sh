@@ -32,6 +32,12 @@ LC_ALL=C sort -c "$work/actual" 2> /dev/null || fail "the zip's entries are not 
 LC_ALL=C sort -o "$work/actual" "$work/actual"
 diff -u "$expected" "$work/actual" > "$work/diff" || fail "entries differ from the sources:"$'\n'"$(cat "$work/diff")"
 
+# Pictures and sounds are stored as they are: they are compressed already, and deflating them again
+# only slows every unpacking down.
+while read -r method name; do
+    [[ $method == stor ]] || fail "$name is compressed ($method) instead of stored"
+done < <(zipinfo "$zip" | awk '$NF ~ /\.(png|jpe?g|ogg)$/ {print $6, $NF}')
+
 # Each picture is a PNG of the size art.txt gives.
 while read -r name svg pixels; do
     # head closes the pipe early, and a missing entry makes unzip fail: both are judged below.

@@ -13,7 +13,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 mkdir -p "$work/src/deep"
 printf 'first\n' > "$work/src/one.txt"
 printf '{"a": 1}\n' > "$work/src/deep/two.json"
-printf 'PNG-ish bytes\n' > "$work/src/three.png"
+# Big and repetitive, so deflating would shrink it: only the suffix keeps it stored.
+head -c 4096 /dev/zero | tr '\0' 'P' > "$work/src/three.png"
 printf 'gameplay/z.txt\t%s\ngameplay/a/two.json\t%s\ngameplay/art/three.png\t%s\n' \
     "$work/src/one.txt" "$work/src/deep/two.json" "$work/src/three.png" > "$work/manifest"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "src/tween/TweenChainer.h"
@@ -20,7 +22,8 @@ public:
         const std::pair<const char*, const char*> tweens[] = {
             {"A", "tw_show"}, {"B", "tw_show"}, {"C", "tw_hide"}, {"D", "tw_other"}};
         for (const auto& [name, id] : tweens) {
-            children.push_back(ObjectJson(name, {MoveJson(id, 100, std::string(name) == "B" ? 2.0f : 1.0f)}));
+            children.push_back(ObjectJson(
+                name, platform::Json::array({MoveJson(id, 100, std::string(name) == "B" ? 2.0f : 1.0f)})));
         }
         m_panel = &world.Load(
             Json{{"name", "Panel"},

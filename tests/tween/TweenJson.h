@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/FieldContext.h"
 
 namespace quorvane::tween::test {

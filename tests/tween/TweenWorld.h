@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/World.h"
 #include "platform/scene/FieldContext.h"
 

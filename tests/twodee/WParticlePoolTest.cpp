@@ -1,5 +1,7 @@
 #include "src/twodee/WParticlePool.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/CanvasGroup.h"
 #include "src/ui/UIDraggable.h"
 #include "src/ui/UIMask.h"

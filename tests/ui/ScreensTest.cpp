@@ -1,5 +1,7 @@
 #include "src/ui/CViewManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,7 +93,7 @@ public:
 
     static Json BScreenJson() {
         Json b = ScreenJson("b", false, 0.3f, 0.1f);
-        b["children"] = {NavigatorJson("CloseB", {0.5, 0.5}, {0, 0}, "b", false, Json::array())};
+        b["children"] = Json::array({NavigatorJson("CloseB", {0.5, 0.5}, {0, 0}, "b", false, Json::array())});
         return b;
     }
 

@@ -1,5 +1,7 @@
 #include "src/ui/CScrollable.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "src/ui/UIAlert.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/UiScene.h"

@@ -20,6 +20,8 @@ done < "$manifest"
 
 export TZ=UTC LC_ALL=C
 find "$scratch/files" -type f -exec chmod 644 {} + -exec touch -d '1980-01-01 00:00:00' {} +
-# PNGs are compressed already: storing them saves time and loses nothing.
-(cd "$scratch/files" && cut -f1 "$manifest" | sed '/^$/d' | sort | zip -q -X -D -9 -n .png "$scratch/out.zip" -@)
+# Pictures and sounds are compressed already: storing them makes unpacking far cheaper for a few
+# percent of size. (zip skips the suffix list under -9, so the default level deflates the rest.)
+(cd "$scratch/files" && cut -f1 "$manifest" | sed '/^$/d' | sort |
+    zip -q -X -D -n .png:.jpg:.jpeg:.ogg "$scratch/out.zip" -@)
 mv -f "$scratch/out.zip" "$out"

@@ -144,11 +144,24 @@ const Clip kScorePop{
     .tracks = {{&kBlip, 1.0, {{0, 0.08, "E5", 1.0, 12}}}},
 };
 
+// The menu's welcome: a bright rising figure on mallets over a bell and a soft bass.
+const Clip kLogo{
+    .name = "logo",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks =
+        {
+            {&kMallet, 1.0, {{0, 0.1, "G4"}, {0.1, 0.1, "C5"}, {0.2, 0.1, "E5"}, {0.3, 0.35, "G5"}}},
+            {&kBell, 0.5, {{0.3, 0.5, "C6"}, {0.45, 0.5, "E6", 0.6}}},
+            {&kSoftBass, 0.5, {{0, 0.5, "C3"}}},
+        },
+};
+
 }  // namespace
 
 std::vector<const Clip*> EffectClips() {
-    return {&kButton, &kPop,     &kTick,   &kCling, &kWrong,   &kMinigameEnd, &kRadioTune,
-            &kParty,  &kFanfare, &kWobble, &kGrow,  &kMoleHit, &kMoleOuch,    &kScorePop};
+    return {&kButton,  &kPop,    &kTick, &kCling, &kWrong,   &kMinigameEnd, &kRadioTune, &kParty,
+            &kFanfare, &kWobble, &kGrow, &kLogo,  &kMoleHit, &kMoleOuch,    &kScorePop};
 }
 
 }  // namespace synth

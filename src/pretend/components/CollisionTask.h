@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/LiveRef.h"
 #include "src/pretend/PtdObject.h"
+#include "src/pretend/components/CollisionBroadPhase.h"
 #include "src/pretend/components/ICollider.h"
 
 namespace quorvane::pretend {
@@ -16,8 +19,10 @@ public:
                   const std::vector<ICollider*>& candidates);
 
     // The released object's collider whose pair fired, or none. Dormant while the object
-    // is in action; an inactive candidate is passed over until it is active again.
-    ICollider* CheckCollision();
+    // is in action; an inactive candidate is passed over until it is active again. Pairs are
+    // tried in the same order as ever (targets, then candidates in the task's order, then their
+    // areas), but only with the candidates `near` says may touch, on its rectangles.
+    ICollider* CheckCollision(const CollisionBroadPhase& near);
 
     PtdObject* Owner() const { return m_owner.Get(); }
     bool IsEnded() const { return m_isEnded; }
@@ -25,9 +30,15 @@ public:
 
 private:
     // Tests every area pair of the two, in list order.
-    bool CheckPair(ICollider& target, ICollider& candidate);
+    bool CheckPair(ICollider& target, ICollider& candidate, const CollisionBroadPhase& near);
+    // Where each candidate is in m_checkedColliders, by address; made at the first check.
+    const std::vector<std::pair<const ICollider*, std::uint32_t>>& CandidateOrder();
 
     std::vector<platform::LiveRef<ICollider>> m_checkedColliders;
+    std::vector<std::pair<const ICollider*, std::uint32_t>> m_candidateOrder;
+    // Scratch lists of one check, kept to spare their allocations.
+    std::vector<const ICollider*> m_near;
+    std::vector<std::uint32_t> m_nearOrder;
     std::vector<platform::LiveRef<ICollider>> m_targets;
     platform::LiveRef<PtdObject> m_owner;
     bool m_isEnded = false;

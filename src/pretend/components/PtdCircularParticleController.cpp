@@ -38,23 +38,23 @@ bool PtdCircularParticleController::OnReceiveEvent(const BaseSenderEv& ev, Event
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;
     if (AnyMatches(m_onStartParticleEv, ev, scope)) {
-        if (!Object()->ActiveSelf()) Start();
+        if (!Object()->ActiveSelf()) StartCircling();
         return true;
     }
     if (AnyMatches(m_onStopParticleEv, ev, scope)) {
-        Stop();
+        StopCircling();
         return true;
     }
     return false;
 }
 
-void PtdCircularParticleController::Start() {
+void PtdCircularParticleController::StartCircling() {
     Object()->SetActive(true);
     m_isAnimated = true;
     for (PtdCircularParticle* particle : m_particles) particle->OnStart();
 }
 
-void PtdCircularParticleController::Stop() {
+void PtdCircularParticleController::StopCircling() {
     Object()->SetActive(false);
     for (PtdCircularParticle* particle : m_particles) particle->OnStop();
     m_isAnimated = false;

@@ -34,8 +34,8 @@ public:
     float m_speed = 0.0f;  // radians per second; 0 turns at DefaultSpeed
 
 private:
-    void Start();
-    void Stop();
+    void StartCircling();
+    void StopCircling();
 
     std::vector<PtdCircularParticle*> m_particles;
 };

@@ -53,12 +53,18 @@ void PtdCollisionController::OnProcessedComponent(IComponent& comp) {
 
 // Ended tasks are dropped after the pass: a hit's reactions may end or add tasks meanwhile.
 void PtdCollisionController::UpdateController(float) {
+    bool areasNoted = false;
     for (size_t i = 0; i < m_collisionTasks.size(); ++i) {
         CollisionTask& task = *m_collisionTasks[i];
         if (task.IsEnded()) continue;
-        if (ICollider* hit = task.CheckCollision()) {
+        if (!areasNoted) {
+            m_broadPhase.Rebuild(m_colliders.Components());
+            areasNoted = true;
+        }
+        if (ICollider* hit = task.CheckCollision(m_broadPhase)) {
             task.End();
             m_gameController.OnComponentProcessed(*this, *hit);
+            areasNoted = false;
         }
     }
     std::erase_if(m_collisionTasks, [](const std::unique_ptr<CollisionTask>& task) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/JsonParse.h"
 #include "platform/services/Log.h"

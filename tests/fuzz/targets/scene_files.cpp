@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/math/Vector.h"
 #include "platform/scene/Binding.h"
 #include "platform/scene/Clone.h"

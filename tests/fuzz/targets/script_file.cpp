@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/scene/JsonParse.h"

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,5 +1,7 @@
 #include "platform/scene/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "platform/scene/TypeRegistry.h"

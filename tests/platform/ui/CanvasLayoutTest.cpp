@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 using test::ExpectNear;
-constexpr float kEps = test::kLayoutTolerance;
 
 TEST(CanvasScaler, MatchModesPickTheScaleFromBothScreenRatios) {
     struct Case {

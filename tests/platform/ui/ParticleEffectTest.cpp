@@ -1,5 +1,7 @@
 #include "platform/ui/ParticleEffect.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"

@@ -1,5 +1,7 @@
 #include "tests/pretend/components/LifetimeFixtures.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/LiveRef.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/SceneReader.h"

@@ -1,6 +1,7 @@
 #include "tests/minigame/MinigameWorld.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Files.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "src/minigame/wackamole/WackaMoleHole.h"
 #include "src/minigame/wackamole/WackaMoleHoleController.h"

@@ -30,8 +30,10 @@ struct ClipCase {
     double maxSeconds;
 };
 
-const ClipCase kEffects[] = {{"button", 0.05, 1.5}, {"pop", 0.05, 1.5},   {"tick", 0.05, 1.5},
-                             {"cling", 0.05, 1.5},  {"wrong", 0.05, 1.5}, {"minigame_end", 0.05, 1.5}};
+const ClipCase kEffects[] = {{"button", 0.05, 1.5},   {"pop", 0.05, 1.5},      {"tick", 0.05, 1.5},
+                             {"cling", 0.05, 1.5},    {"wrong", 0.05, 1.5},    {"minigame_end", 0.05, 1.5},
+                             {"logo", 0.3, 2.0},      {"mole_hit", 0.05, 1.5}, {"mole_ouch", 0.05, 1.5},
+                             {"score_pop", 0.05, 1.5}};
 // The supermarket's effects; the store's ambience is longer.
 const ClipCase kSupermarketEffects[] = {
     {"ambience_store", 1.0, 4.0},  {"logo", 0.05, 1.5},           {"bag_insert", 0.05, 1.5},

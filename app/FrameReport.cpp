@@ -39,8 +39,13 @@ FrameReport::Scene& FrameReport::At(const std::string& scene) {
     return it->second;
 }
 
-void FrameReport::AddFrame(const std::string& scene, double seconds) {
-    At(scene).frames.push_back(seconds);
+void FrameReport::AddFrame(const std::string& scene, double seconds, long frame) {
+    Scene& s = At(scene);
+    if (s.frames.empty() || seconds > s.worst) {
+        s.worst = seconds;
+        s.worstAt = frame;
+    }
+    s.frames.push_back(seconds);
 }
 
 void FrameReport::AddLoad(const std::string& scene, double seconds) {
@@ -51,13 +56,12 @@ void FrameReport::AddLoad(const std::string& scene, double seconds) {
 
 bool FrameReport::Write(const std::filesystem::path& file) const {
     std::ofstream out(file);
-    out << "scene\tframes\tmedian_ms\tp99_ms\tworst_ms\tloads\tworst_load_ms\n";
+    out << "scene\tframes\tmedian_ms\tp99_ms\tworst_ms\tworst_frame\tloads\tworst_load_ms\n";
     for (const std::string& name : order_) {
         const Scene& s = scenes_.at(name);
-        const double worst = s.frames.empty() ? 0.0 : *std::max_element(s.frames.begin(), s.frames.end());
         out << name << '\t' << s.frames.size() << '\t' << Ms(Percentile(s.frames, 0.5)) << '\t'
-            << Ms(Percentile(s.frames, 0.99)) << '\t' << Ms(worst) << '\t' << s.loads << '\t'
-            << Ms(s.worstLoad) << '\n';
+            << Ms(Percentile(s.frames, 0.99)) << '\t' << Ms(s.worst) << '\t' << s.worstAt << '\t' << s.loads
+            << '\t' << Ms(s.worstLoad) << '\n';
     }
     char peak[32];
     std::snprintf(peak, sizeof peak, "%.1f", PeakMegabytes());

@@ -12,7 +12,8 @@ namespace posyvale {
 // scene loads is counted apart from the frames played in it.
 class FrameReport {
 public:
-    void AddFrame(const std::string& scene, double seconds);
+    // `frame` is the run's frame number, reported beside the scene's worst frame.
+    void AddFrame(const std::string& scene, double seconds, long frame);
     void AddLoad(const std::string& scene, double seconds);
 
     // A tab-separated table, a scene a line in the order they were first seen, then the program's
@@ -22,6 +23,8 @@ public:
 private:
     struct Scene {
         std::vector<double> frames;
+        double worst = 0.0;
+        long worstAt = 0;
         double worstLoad = 0.0;
         int loads = 0;
     };

@@ -157,7 +157,7 @@ int Game::Run(const std::string& startScene) {
             if (world_->ActiveSceneName() != scene)
                 report->AddLoad(world_->ActiveSceneName(), took);
             else
-                report->AddFrame(scene, took);
+                report->AddFrame(scene, took, frame);
         }
         stepClock.Advance(dt);
         ++frame;

@@ -48,7 +48,7 @@ cat "$work"/report*.tsv | awk -F'\t' '
     if ($3 > median[$1]) median[$1] = $3
     if ($4 > p99[$1]) p99[$1] = $4
     if ($5 > worst[$1]) worst[$1] = $5
-    if ($7 > load[$1]) load[$1] = $7
+    if ($8 > load[$1]) load[$1] = $8
   }
   END {
     printf "%-22s %7s %10s %10s %10s %12s\n", "scene", "frames", "median ms", "p99 ms", "worst ms", "load ms"

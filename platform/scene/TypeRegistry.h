@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/services/Assert.h"
 

@@ -104,4 +104,11 @@ Rect ScreenBounds(const RectTransform& rect) {
     return Rect{low, high - low};
 }
 
+Rect ClipToScreen(Rect box, Vec2 screenSize) {
+    const Vec2 low{std::clamp(box.min.x, 0.0f, screenSize.x), std::clamp(box.min.y, 0.0f, screenSize.y)};
+    const Vec2 high{std::clamp(box.max().x, low.x, screenSize.x),
+                    std::clamp(box.max().y, low.y, screenSize.y)};
+    return Rect{low, high - low};
+}
+
 }  // namespace platform

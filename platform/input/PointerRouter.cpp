@@ -115,8 +115,10 @@ void PointerRouter::KeepEdgeFromDraggingSmallObjects(Press& press) const {
     press.beginDrag = press.drag = press.endDrag = {};
 }
 
+// Points off the screen are no hand's (only a script's) and count as outside the band.
 bool PointerRouter::InEdgeBand(Vec2 screen) const {
     const Vec2 size = world_.ScreenSize();
+    if (!Rect{{0, 0}, size}.Contains(screen)) return false;
     const float bandX = size.x * kEdgeBandFraction;
     const float bandY = size.y * kEdgeBandFraction;
     return screen.x < bandX || screen.x > size.x - bandX || screen.y < bandY || screen.y > size.y - bandY;
@@ -124,11 +126,8 @@ bool PointerRouter::InEdgeBand(Vec2 screen) const {
 
 bool PointerRouter::IsLarge(const Component& handler) const {
     const Vec2 screen = world_.ScreenSize();
-    const Rect bounds = ScreenBounds(handler.Object()->Transform());
-    const Vec2 low{std::max(bounds.min.x, 0.0f), std::max(bounds.min.y, 0.0f)};
-    const Vec2 high{std::min(bounds.max().x, screen.x), std::min(bounds.max().y, screen.y)};
-    const float shown = std::max(high.x - low.x, 0.0f) * std::max(high.y - low.y, 0.0f);
-    return shown >= kLargeDragAreaFraction * screen.x * screen.y;
+    const Rect shown = ClipToScreen(ScreenBounds(handler.Object()->Transform()), screen);
+    return shown.size.x * shown.size.y >= kLargeDragAreaFraction * screen.x * screen.y;
 }
 
 void PointerRouter::Move(const PointerEvent& event) {

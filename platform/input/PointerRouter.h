@@ -28,7 +28,8 @@ class World;
 //   nothing more until it lifts; those already notified get a cancelled up (and
 //   drag end) at once, and no click;
 // - a touch beginning in the edge band does not drag an object smaller than
-//   kLargeDragAreaFraction of the screen (it still presses and taps).
+//   kLargeDragAreaFraction of the screen (it still presses and taps); a point off the
+//   screen, which only a script can touch, is not in the band.
 // Touch times come from RealtimeSinceStartup(), read once per Dispatch.
 class PointerRouter {
 public:

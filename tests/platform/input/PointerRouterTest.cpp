@@ -361,6 +361,7 @@ TEST(PointerRouter, ATouchInTheEdgeBandDragsOnlyLargeElements) {
         {"a quarter of the screen", {200, 300}, {400, 300}, {10, 300}, true},
         {"a screen-wide strip mostly off screen", {400, 30}, {3000, 100}, {400, 5}, false},
         {"a background wider than the screen", {1000, 300}, {3000, 600}, {5, 300}, true},
+        {"small, off the screen (a script's point)", {-40, 300}, {100, 100}, {-20, 300}, true},
     };
     for (const Case& c : cases) {
         TouchScene s;

@@ -18,7 +18,7 @@ class Input;
 
 namespace posyvale {
 
-// A place on screen: an object's path (its rect's centre) or pixels [x, y], y up.
+// A place on screen: an object's path (the middle of what shows of its rect) or pixels [x, y], y up.
 struct ScriptTarget {
     std::string path;
     platform::Vec2 point;

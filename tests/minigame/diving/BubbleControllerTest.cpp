@@ -58,12 +58,13 @@ TEST_F(Bubbles, AtMostTheTotalAreUpWhateverTheGamesState) {
 
 TEST_F(Bubbles, EachNextBubbleComesAfterNoneToThreeTenthsOfASecond) {
     world_.EditComponent("Diving", "Canvas/Bubbles", "BubbleController",
-                         [](platform::Json& c) { c["m_total"] = 60; });
+                         [](platform::Json& c) { c["m_total"] = 200; });
     world_.Start("Diving");
     std::vector<int> gaps;
     int sinceShow = 0;
     std::vector<bool> wasUp(Controller().Bubbles().size(), false);
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    // About sixty waits, each none with one chance in four: a run without one is a chance in 10^7.
+    for (int frame = 0; frame < 10 * 60; ++frame) {
         world_.Frame();
         ++sinceShow;
         bool shown = false;
@@ -76,7 +77,7 @@ TEST_F(Bubbles, EachNextBubbleComesAfterNoneToThreeTenthsOfASecond) {
         gaps.push_back(sinceShow);
         sinceShow = 0;
     }
-    ASSERT_GT(gaps.size(), 10u);
+    ASSERT_GT(gaps.size(), 40u);
     gaps.erase(gaps.begin());  // the first counts from the scene's start
     EXPECT_EQ(*std::min_element(gaps.begin(), gaps.end()), 1) << "a wait of none: the very next frame";
     EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 19) << "0.3 s and the frame it runs out in";

@@ -339,8 +339,16 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, cons
         } else if (upright) {
             SDL_RenderCopyF(sdl, texture, nullptr, &dst);
         } else {
+            // Software turns a picture through temporary surfaces, and a smooth turn of one large picture
+            // (a wobble after a drop) costs more than the rest of the frame: turned pictures are sampled
+            // nearest there. Pictures only mirrored keep their filter.
+            SDL_ScaleMode mode = SDL_ScaleModeLinear;
+            const bool nearest =
+                textures.InSoftware() && quad.angle != 0.0 && SDL_GetTextureScaleMode(texture, &mode) == 0;
+            if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
             SDL_RenderCopyExF(sdl, texture, nullptr, &dst, quad.angle, nullptr,
                               quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            if (nearest) SDL_SetTextureScaleMode(texture, mode);
         }
     }
     ++stats.drawCalls;

@@ -3,8 +3,6 @@
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 #include "platform/render/ImageCodec.h"
@@ -17,12 +15,12 @@ namespace platform {
 namespace {
 
 // Encoding a picture takes tens of milliseconds: the writer must not take the core from the frame
-// that woke it, which then waits on the scheduler however little work is left in it.
+// that woke it, which then waits on the scheduler however little work is left in it. A batch thread
+// does not preempt on waking, yet keeps its share of the processor, so pictures are not late.
 void YieldToTheFrame() {
 #ifdef __linux__
     const sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #endif
 }
 

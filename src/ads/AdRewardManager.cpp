@@ -15,6 +15,10 @@ void AdRewardManager::Show(IRewardAdListener& listener) {
     AskInOrder<IReward>(m_rewards, [this](IReward& ad) { return ad.ShowReward(*this); });
 }
 
+void AdRewardManager::Forget(IRewardAdListener& listener) {
+    if (m_rewardListener && m_rewardListener->Address() == &listener) m_rewardListener.reset();
+}
+
 void AdRewardManager::OnRewarded() {
     m_rewardedTimer.emplace(kDeliveryDelay);
 }
@@ -22,8 +26,7 @@ void AdRewardManager::OnRewarded() {
 void AdRewardManager::UpdateAdManager(float dt) {
     if (!m_rewardedTimer || m_rewardedTimer->UpdateTimer(dt)) return;
     m_rewardedTimer.reset();
-    if (!m_rewardListener) return;
-    IRewardAdListener* listener = m_rewardListener->Get();
+    IRewardAdListener* listener = m_rewardListener ? m_rewardListener->Get() : nullptr;
     m_rewardListener.reset();
     if (!listener) {
         platform::LogInfo("ads: a reward was earned after its listener was gone; it is dropped");

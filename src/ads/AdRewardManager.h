@@ -25,6 +25,8 @@ public:
     // Remembers `listener` (replacing an earlier request's) and asks the providers lowest
     // order first until one shows. Nothing happens with no provider.
     void Show(IRewardAdListener& listener);
+    // `listener` is going away: a reward for its request that arrives later is dropped.
+    void Forget(IRewardAdListener& listener);
     // From a provider, on the main thread: the reward was earned.
     void OnRewarded() override;
     void UpdateAdManager(float dt) override;

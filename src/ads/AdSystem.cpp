@@ -1,6 +1,7 @@
 #include "src/ads/AdSystem.h"
 
 #include "platform/core/SceneObject.h"
+#include "src/ads/AdRewardManager.h"
 
 namespace quorvane::ads {
 
@@ -10,6 +11,10 @@ void AdSystem::InitSystem() {
 
 void AdSystem::UpdateSystem(float dt) {
     for (IAdsManager* manager : m_adsManagers) manager->UpdateAdManager(dt);
+}
+
+AdRewardManager* AdSystem::RewardManager() {
+    return GetManager<AdRewardManager>();
 }
 
 POSY_REGISTER_TYPE(AdSystem)

@@ -6,13 +6,14 @@
 #include "platform/scene/TypeRegistry.h"
 #include "src/ads/AdsTestConfig.h"
 #include "src/ads/IAdsManager.h"
+#include "src/ads/IRewardAdSystem.h"
 #include "src/core/ISystem.h"
 
 namespace quorvane::ads {
 
 // The engine system that owns the advertisement managers: its child objects hold them, and
 // it advances each one every frame. Which networks serve them is the product system's choice.
-class AdSystem : public platform::Component, public core::ISystem {
+class AdSystem : public platform::Component, public core::ISystem, public IRewardAdSystem {
 public:
     // Collects every manager among the children, inactive ones included.
     void InitSystem() override;
@@ -28,6 +29,9 @@ public:
         }
         return nullptr;
     }
+
+    // The reward manager among the children, or none.
+    AdRewardManager* RewardManager() override;
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

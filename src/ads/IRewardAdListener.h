@@ -2,7 +2,7 @@
 
 namespace quorvane::ads {
 
-// Told once when the advertisement it asked for has earned its reward; main thread only.
+// Told once, on the game's own frame, that the rewarded advertisement it asked for was watched.
 class IRewardAdListener {
 public:
     virtual ~IRewardAdListener() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/FieldContext.h"
 #include "platform/services/Log.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
@@ -40,6 +41,7 @@ TmbwkPtdSystem* FindProductSystem(const quorvane::core::QrvEngine* engine) {
 
 void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
     PtdSystem::StartSystem(engine);
+    m_ads.Find(engine);
     m_persisters = engine.GetSystem<quorvane::core::GamePersisters>();
     m_ptdPersister = m_persisters ? m_persisters->GetPersister<quorvane::pretend::PtdPersister>() : nullptr;
     m_sfxManager = quorvane::audio::FindSfxManager(&engine);
@@ -51,6 +53,8 @@ void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
         platform::LogError("product system: there is no sound manager; no music plays");
     }
     m_rategameManager = rategamesystem::FindRateGameManager(&engine);
+    if (ShouldShowAds())
+        m_ads.Start(engine, m_houseRewardConfig, m_houseInterstitialConfig, m_interstitialAdsFrequency);
 }
 
 void TmbwkPtdSystem::ApplySavedSettings(quorvane::core::QrvEngine& engine) {
@@ -79,13 +83,18 @@ void TmbwkPtdSystem::ApplySavedSettings(quorvane::core::QrvEngine& engine) {
 void TmbwkPtdSystem::OnChangeScene(int index) {
     PtdSystem::OnChangeScene(index);
     m_indexScene = index;
+    bool rateShown = false;
     if (m_rategameManager && m_rategameManager->m_checkCounterOnChangeScene) {
-        if (m_rategameManager->IsExceedCounter())
+        if (m_rategameManager->IsExceedCounter()) {
             m_rategameManager->Show(false);
-        else if (!m_rategameManager->IsStopShowRate())
+            rateShown = true;
+        } else if (!m_rategameManager->IsStopShowRate()) {
             m_rategameManager->AddCount();
+        }
     }
     CheckSystemBGM(index);
+    // One popup at a time: a change that showed the rate prompt shows no interstitial.
+    if (ShouldShowAds() && !rateShown) m_ads.CountSceneChange();
 }
 
 bool TmbwkPtdSystem::IsSoundOn() const {
@@ -160,6 +169,11 @@ void TmbwkPtdSystem::CheckSystemBGM(int sceneIndex) {
     const bool menu = sceneIndex == kMenuScene;
     m_sfxManager->StopAudioByName(menu ? m_bgmGame : m_bgmMenu, false, 1.0f);
     PlayBGM(menu ? m_bgmMenu : m_bgmGame);
+}
+
+void TmbwkPtdSystem::CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check) {
+    if (system.m_interstitialAdsFrequency < 0)
+        check.Error("m_interstitialAdsFrequency", "must not be negative; it counts as 0");
 }
 
 POSY_REGISTER_TYPE(TmbwkPtdSystem)

@@ -6,6 +6,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "src/ads/IAdsPolicy.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/shell/TmbwkPtdAds.h"
 
 namespace quorvane::audio {
 class SfxManager;
@@ -41,7 +42,7 @@ public:
     bool IsBGMOn() const;
     // Sets the music volume to 1 or 0 and saves it at once.
     void IsBGMOn(bool on);
-    // Whether advertising is active in this build: off until the game has advertising.
+    // Whether advertising is active in this build.
     bool ShouldShowAds() const override { return m_shouldShowAds; }
     // Logs the request: there is no advertising network to show a banner yet.
     void ShowBanner(bool flag);
@@ -72,7 +73,11 @@ public:
             .Field("m_customBGM", &T::m_customBGM)
             .Field("m_bgmMenu", &T::m_bgmMenu)
             .Field("m_bgmGame", &T::m_bgmGame)
-            .Field("m_shouldShowAds", &T::m_shouldShowAds);
+            .Field("m_shouldShowAds", &T::m_shouldShowAds)
+            // Advertising: the house network's rewarded and interstitial panels.
+            .Field("m_houseRewardConfig", &T::m_houseRewardConfig)
+            .Field("m_houseInterstitialConfig", &T::m_houseInterstitialConfig)
+            .Check(&CheckAds);
     }
 
     std::string MoreAndroid1;
@@ -87,8 +92,11 @@ public:
     std::string m_bgmMenu = "bg_kids_menu";
     std::string m_bgmGame = "bg_kids_gameplay";
     bool m_shouldShowAds = false;
+    quorvane::ads::AdUnitConfig m_houseRewardConfig;
+    quorvane::ads::AdUnitConfig m_houseInterstitialConfig;
 
 private:
+    static void CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check);
     // The saved settings: the language, then both volumes, before any scene plays music.
     void ApplySavedSettings(quorvane::core::QrvEngine& engine);
     void SaveSettings();
@@ -97,6 +105,7 @@ private:
     quorvane::core::GamePersisters* m_persisters = nullptr;
     quorvane::pretend::PtdPersister* m_ptdPersister = nullptr;
     rategamesystem::RateGameManager* m_rategameManager = nullptr;
+    TmbwkPtdAds m_ads;
     int m_indexScene = 0;
     std::string m_currentBGM;
 };

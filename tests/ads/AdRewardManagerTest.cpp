@@ -68,6 +68,23 @@ TEST(AdRewardManager, AListenerDestroyedBeforeTheRewardGetsNothing) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "after its listener was gone"));
 }
 
+TEST(AdRewardManager, AForgottenListenerGetsNothingButALaterRequestIsStillTold) {
+    RewardedAds ads;
+    RewardListener* listener = ads.NewListener("Button");
+    ads.rewards->Show(*listener);
+    ads.rewards->Forget(*listener);
+    ads.network.Earn();
+    ads.Frames(10);
+    EXPECT_EQ(listener->rewards, 0);
+
+    ads.network.Close();
+    ads.Frames(2);
+    ads.rewards->Show(*listener);
+    ads.network.Earn();
+    ads.Frames(10);
+    EXPECT_EQ(listener->rewards, 1);
+}
+
 TEST(AdRewardManager, ARewardFromTheNetworksThreadReachesTheListenerOnTheMainThread) {
     RewardedAds ads;
     ads.network.fromOwnThread = true;

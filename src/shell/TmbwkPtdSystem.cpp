@@ -53,8 +53,7 @@ void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
         platform::LogError("product system: there is no sound manager; no music plays");
     }
     m_rategameManager = rategamesystem::FindRateGameManager(&engine);
-    if (ShouldShowAds())
-        m_ads.Start(engine, m_houseRewardConfig, m_houseInterstitialConfig, m_interstitialAdsFrequency);
+    if (ShouldShowAds()) m_ads.Start(engine, *this);
 }
 
 void TmbwkPtdSystem::ApplySavedSettings(quorvane::core::QrvEngine& engine) {
@@ -127,6 +126,7 @@ void TmbwkPtdSystem::SaveSettings() {
 
 void TmbwkPtdSystem::ShowBanner(bool flag) {
     platform::LogInfo(flag ? "show banner" : "hide banner");
+    m_ads.ShowBanner(flag);
 }
 
 bool TmbwkPtdSystem::IsInHideBannerScene() const {

@@ -44,7 +44,7 @@ public:
     void IsBGMOn(bool on);
     // Whether advertising is active in this build.
     bool ShouldShowAds() const override { return m_shouldShowAds; }
-    // Logs the request: there is no advertising network to show a banner yet.
+    // Shows or hides the house banner once it has loaded, and logs the request.
     void ShowBanner(bool flag);
     bool IsInHideBannerScene() const;
 
@@ -77,6 +77,7 @@ public:
             // Advertising: the house network's rewarded and interstitial panels.
             .Field("m_houseRewardConfig", &T::m_houseRewardConfig)
             .Field("m_houseInterstitialConfig", &T::m_houseInterstitialConfig)
+            .Field("m_houseBannerConfig", &T::m_houseBannerConfig)
             .Check(&CheckAds);
     }
 
@@ -94,6 +95,7 @@ public:
     bool m_shouldShowAds = false;
     quorvane::ads::AdUnitConfig m_houseRewardConfig;
     quorvane::ads::AdUnitConfig m_houseInterstitialConfig;
+    quorvane::ads::AdUnitConfig m_houseBannerConfig;
 
 private:
     static void CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check);

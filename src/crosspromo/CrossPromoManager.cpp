@@ -1,6 +1,7 @@
 #include "src/crosspromo/CrossPromoManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/net/HttpClient.h"
 #include "platform/render/ImageCodec.h"
@@ -47,7 +48,9 @@ std::string ResolveDocumentUrl(const std::string& name, const std::string& base)
 }  // namespace
 
 CrossPromoManager::CrossPromoManager() = default;
-CrossPromoManager::~CrossPromoManager() = default;
+CrossPromoManager::~CrossPromoManager() {
+    if (m_storing.valid()) m_storing.wait();
+}
 
 std::filesystem::path CrossPromoManager::Folder() {
     return platform::DataPath(kFolderName);
@@ -80,6 +83,11 @@ void CrossPromoManager::StartSystem(core::QrvEngine& engine) {
 void CrossPromoManager::UpdateSystem(float dt) {
     if (!m_isActive) return;
     if (m_banner) m_banner->Tick(dt);
+    if (m_storing.valid()) {
+        if (m_storing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        OnPictureStored(m_storing.get());
+        return;
+    }
     if (!m_request || !m_request->IsDone()) return;
     std::optional<platform::HttpResult> result = m_request->TakeResult();
     m_request.reset();
@@ -192,25 +200,32 @@ void CrossPromoManager::NextPicture() {
 
 void CrossPromoManager::OnPicture(const platform::HttpResult& result) {
     if (result.kind != platform::HttpResultKind::Success) return Failed(result);
-    const std::string img = m_missingPictures.front();
-    m_missingPictures.erase(m_missingPictures.begin());
     platform::PictureLimits limits = platform::PictureLimits::FromSettings();
     limits.maxSide = std::min(limits.maxSide, kMaxPictureSide);
-    std::string error;
-    std::shared_ptr<platform::PixelTexture> pixels = platform::DecodeImage(result.body, &error, limits);
-    std::optional<std::vector<std::uint8_t>> png = pixels ? platform::EncodePng(*pixels) : std::nullopt;
-    if (!png) {
-        platform::HttpResult undecodable;
-        undecodable.kind = platform::HttpResultKind::DataProcessingError;
-        undecodable.error = platform::PrintableUrl(img) + " is not a picture the game takes (" + error + ")";
-        return Failed(undecodable);
+    // A picture's decode and encode take longer than a frame may: a worker does them and writes
+    // the file, and the frames go on meanwhile.
+    m_storing =
+        std::async(std::launch::async, [body = result.body, limits, img = m_missingPictures.front(),
+                                        file = Folder() / PictureFileName(m_missingPictures.front())] {
+            std::string error;
+            std::shared_ptr<platform::PixelTexture> pixels = platform::DecodeImage(body, &error, limits);
+            std::optional<std::vector<std::uint8_t>> png =
+                pixels ? platform::EncodePng(*pixels) : std::nullopt;
+            if (!png) return platform::PrintableUrl(img) + " is not a picture the game takes (" + error + ")";
+            if (!platform::WriteFileAtomic(file, *png))
+                return "the picture of " + platform::PrintableUrl(img) + " cannot be written";
+            return std::string();
+        });
+}
+
+void CrossPromoManager::OnPictureStored(const std::string& problem) {
+    if (!problem.empty()) {
+        platform::HttpResult failed;
+        failed.kind = platform::HttpResultKind::DataProcessingError;
+        failed.error = problem;
+        return Failed(failed);
     }
-    if (!platform::WriteFileAtomic(Folder() / PictureFileName(img), *png)) {
-        platform::HttpResult unwritable;
-        unwritable.kind = platform::HttpResultKind::DataProcessingError;
-        unwritable.error = "the picture of " + platform::PrintableUrl(img) + " cannot be written";
-        return Failed(unwritable);
-    }
+    m_missingPictures.erase(m_missingPictures.begin());
     NextPicture();
 }
 

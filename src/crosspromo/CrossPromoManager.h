@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     static constexpr std::uint32_t kMaxPictureSide = 1024;
 
     CrossPromoManager();
+    // Waits for a picture being stored.
     ~CrossPromoManager() override;
 
     void InitSystem() override {}
@@ -74,12 +76,16 @@ private:
     // Fetches the next picture still missing; at the end stores a different document.
     void NextPicture();
     void OnPicture(const platform::HttpResult& result);
+    // The stored picture's outcome: empty when it was written, else why not.
+    void OnPictureStored(const std::string& problem);
     void Failed(const platform::HttpResult& result);
     void Finish();
 
     const core::QrvEngine* m_engine = nullptr;
     CrossPromoPersister* m_persister = nullptr;
     std::unique_ptr<platform::HttpRequest> m_request;
+    // Decoding, encoding and writing a picture, off the main thread.
+    std::future<std::string> m_storing;
     Stage m_stage = Stage::Idle;
     CrossPromoData m_downloadedData;
     std::vector<std::string> m_missingPictures;  // `img` addresses still to fetch

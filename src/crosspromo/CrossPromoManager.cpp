@@ -17,7 +17,10 @@
 #include "src/crosspromo/CrossPromoBanner.h"
 #include "src/crosspromo/CrossPromoDocument.h"
 #include "src/crosspromo/CrossPromoPersister.h"
+#include "src/crosspromo/CrossPromoPopup.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/rating/PrivacyPolicyManager.h"
+#include "src/rating/RateGameManager.h"
 
 namespace quorvane::crosspromo {
 
@@ -72,6 +75,16 @@ void CrossPromoManager::StartSystem(core::QrvEngine& engine) {
     }
     platform::CreateFolder(Folder());
     if (m_indexSceneBanner.empty()) m_indexSceneBanner = {0};
+    if (m_indexScenePopup.empty()) m_indexScenePopup = {0};
+    if (m_popup) {
+        // One popup at a time on the Menu: the consent, then the rate prompt, then this one.
+        const auto* consent = engine.GetSystem<privacypolicy::PrivacyPolicyManager>();
+        const auto* rate = rategamesystem::FindRateGameManager(&engine);
+        m_popup->Init(&engine, [consent, rate] {
+            return (consent && consent->IsShowing()) || (rate && rate->IsShowing());
+        });
+        m_popup->Refresh(m_persister->Stored(), Folder());
+    }
     if (m_banner) {
         m_banner->Init(&engine);
         m_banner->RefreshIcons(m_persister->Stored(), Folder());
@@ -83,6 +96,7 @@ void CrossPromoManager::StartSystem(core::QrvEngine& engine) {
 void CrossPromoManager::UpdateSystem(float dt) {
     if (!m_isActive) return;
     if (m_banner) m_banner->Tick(dt);
+    if (m_popup) m_popup->Tick(dt);
     if (m_storing.valid()) {
         if (m_storing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         OnPictureStored(m_storing.get());
@@ -103,6 +117,7 @@ void CrossPromoManager::OnChangeScene(int index) {
     if (!m_isActive) return;
     m_currentSceneIndex = index;
     DownloadJson();
+    ShowPopup(2.0f);
     if (m_isGameStart) {
         m_isGameStart = false;
         return;
@@ -119,6 +134,21 @@ void CrossPromoManager::ShowBanner(float delay) {
     } else {
         m_banner->Hide();
     }
+}
+
+void CrossPromoManager::ShowPopup(float delay, bool isAnyScene) {
+    if (!m_isActive || !m_popup || !m_persister) return;
+    const bool listed = std::find(m_indexScenePopup.begin(), m_indexScenePopup.end(), m_currentSceneIndex) !=
+                        m_indexScenePopup.end();
+    if (!(listed || isAnyScene) || m_persister->Stored().popups.empty() || !m_isSystemAdsOn) {
+        if (!listed && !isAnyScene) m_popup->Hide();
+        return;
+    }
+    if (!m_hasSkippedFirstPopup) {
+        m_hasSkippedFirstPopup = true;
+        return;
+    }
+    m_popup->Show(delay);
 }
 
 void CrossPromoManager::DownloadJson() {
@@ -190,8 +220,9 @@ void CrossPromoManager::NextPicture() {
     }
     if (m_downloadedData != m_persister->Stored()) {
         platform::LogInfo("cross promo : refresh stored json");
-        if (m_persister->Store(m_downloadedData) && m_banner) {
-            m_banner->RefreshIcons(m_persister->Stored(), Folder());
+        if (m_persister->Store(m_downloadedData)) {
+            if (m_banner) m_banner->RefreshIcons(m_persister->Stored(), Folder());
+            if (m_popup) m_popup->Refresh(m_persister->Stored(), Folder());
             ShowBanner(0.0f);
         }
     }

@@ -20,6 +20,7 @@ struct HttpResult;
 namespace quorvane::crosspromo {
 
 class CrossPromoBanner;
+class CrossPromoPopup;
 class CrossPromoPersister;
 
 // Shows pictures of the maker's other games on a banner in the scenes that list it. The document
@@ -45,7 +46,12 @@ public:
 
     // Shown after `delay` seconds in a listed scene with at least one stored banner; else hidden.
     void ShowBanner(float delay);
+    // After `delay` seconds in a listed scene (or any, with `isAnyScene`) while advertising is on,
+    // with at least one stored popup; the first such occasion since start is skipped.
+    void ShowPopup(float delay, bool isAnyScene = false);
     void DownloadJson();
+    // Whether advertising is on now; the popup shows only while it is.
+    void SetAdsStatus(bool adStatus) { m_isSystemAdsOn = adStatus; }
     bool IsDownloading() const { return m_stage != Stage::Idle; }
     const std::string& JsonUrl() const { return m_jsonURL; }
     static std::filesystem::path Folder();
@@ -58,7 +64,9 @@ public:
             .Field("m_jsonUrlAmazon", &T::m_jsonUrlAmazon)
             .Field("m_loadJsonInterval", &T::m_loadJsonInterval)
             .Field("m_banner", &T::m_banner)
-            .Field("m_indexSceneBanner", &T::m_indexSceneBanner);
+            .Field("m_popup", &T::m_popup)
+            .Field("m_indexSceneBanner", &T::m_indexSceneBanner)
+            .Field("m_indexScenePopup", &T::m_indexScenePopup);
     }
 
     bool m_isActive = false;
@@ -67,7 +75,9 @@ public:
     std::string m_jsonUrlAmazon;
     int m_loadJsonInterval = 600;
     CrossPromoBanner* m_banner = nullptr;
+    CrossPromoPopup* m_popup = nullptr;
     std::vector<int> m_indexSceneBanner;
+    std::vector<int> m_indexScenePopup;
 
 private:
     enum class Stage { Idle, Document, Pictures };
@@ -92,6 +102,8 @@ private:
     std::string m_jsonURL;
     int m_currentSceneIndex = 0;
     bool m_isGameStart = true;
+    bool m_hasSkippedFirstPopup = false;
+    bool m_isSystemAdsOn = true;
 };
 
 }  // namespace quorvane::crosspromo

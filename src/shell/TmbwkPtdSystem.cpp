@@ -8,6 +8,7 @@
 #include "src/audio/SfxManager.h"
 #include "src/core/GamePersisters.h"
 #include "src/core/QrvEngine.h"
+#include "src/crosspromo/CrossPromoManager.h"
 #include "src/pretend/save/PtdPersister.h"
 #include "src/rating/RateGameManager.h"
 #include "src/shell/LocaleCode.h"
@@ -52,6 +53,8 @@ void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
     } else {
         platform::LogError("product system: there is no sound manager; no music plays");
     }
+    if (auto* crossPromo = engine.GetSystem<quorvane::crosspromo::CrossPromoManager>())
+        crossPromo->SetAdsStatus(ShouldShowAds());
     m_rategameManager = rategamesystem::FindRateGameManager(&engine);
     if (ShouldShowAds()) m_ads.Start(engine, *this);
 }

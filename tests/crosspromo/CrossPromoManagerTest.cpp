@@ -16,6 +16,8 @@
 #include "platform/services/Log.h"
 #include "src/crosspromo/CrossPromoBanner.h"
 #include "src/crosspromo/CrossPromoDocument.h"
+#include "src/crosspromo/CrossPromoPopup.h"
+#include "src/rating/RateGameManager.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedSetting.h"
 #include "tests/shell/ShellWorld.h"
@@ -75,6 +77,7 @@ protected:
         return *world_.Find("Engine/CrossPromo").GetComponent<CrossPromoManager>();
     }
     CrossPromoBanner& Banner() { return *Manager().m_banner; }
+    CrossPromoPopup& Popup() { return *Manager().m_popup; }
     long Logged(std::string_view fragment) {
         const auto lines = log_.Lines();
         return std::count_if(lines.begin(), lines.end(), [&](const platform::LogLine& line) {
@@ -187,6 +190,29 @@ TEST_F(CrossPromoStage, RefusedAddressesAndBrokenDocumentsAreSkippedAndTheRestGo
     Settle();
     EXPECT_EQ(Logged("crosspromo.json: banners[0].img: is not a text"), 1);
     EXPECT_EQ(Stored(), stored);
+}
+
+TEST_F(CrossPromoStage, ThePopupSkipsItsFirstOccasionAndWaitsForTheRatePromptToClose) {
+    Serve({{"banners", Banners({0})},
+           {"popups", nlohmann::json::array({Icon("b1.png", 1), Icon("b2.png", 2)})}});
+    Start();  // nothing stored yet when the Menu came: no occasion
+    world_.Load("Room");
+    world_.Load("Menu");
+    world_.Seconds(2.5f);
+    EXPECT_FALSE(Popup().IsVisible()) << "the first occasion is skipped";
+    world_.Load("Room");
+    world_.Load("Menu");
+    world_.Seconds(1);
+    world_.Rate().Show(false);
+    ASSERT_TRUE(world_.Rate().IsShowing());
+    world_.Seconds(2);
+    EXPECT_FALSE(Popup().IsVisible()) << "one popup at a time";
+    world_.Rate().Hide();
+    world_.Frames(2);
+    ASSERT_TRUE(Popup().IsVisible());
+    Popup().OnIconPress();
+    EXPECT_FALSE(Popup().IsVisible()) << "a tap closes it, whatever the gate answers";
+    EXPECT_TRUE(world_.Opened().empty()) << "nothing opens before the gate is answered";
 }
 
 TEST_F(CrossPromoStage, AnUnreadableStoredDocumentIsMovedAsideAndTheGameStartsWithAnEmptyOne) {

@@ -2,6 +2,9 @@
 # Cross promotion end to end: the real program, headless, over one data folder, against a
 # document and pictures served on the loopback interface, then with the server gone. The
 # screenshots are kept beside the test as crosspromo-FILE.png.
+# Run 1 stores the document and its pictures; run 2, a restart with the server up, leaves the
+# equal document alone and skips the Menu's popup once, showing it on the next visit; run 3
+# has the server gone.
 # usage: crosspromo_case.sh BINARY SERVER PICTURE_DIR SCRIPT_DIR
 set -u
 binary=$1 server=$2 pictures=$3 scripts=$4
@@ -33,18 +36,24 @@ hashed=$(find data/crosspromo -name '????????????????.png' | wc -l)
 [[ $(find data/crosspromo -type f | wc -l) -eq 5 ]] || fail "crosspromo/ holds other files"
 [[ -z $(find "$work" -name 'evil.png') ]] || fail "a picture was written outside crosspromo/"
 
+stored=$(stat -c %Y data/crosspromo.txt)
+"$binary" --headless --data-dir data --script "$scripts/crosspromo_popup_run.json" --frames 3000 \
+  --log-level info --crosspromo-base "$base" >run2.txt 2>&1 || { cat run2.txt >&2; fail "run 2 failed"; }
+[[ $(count run2.txt "cross promo : refresh stored json") -eq 0 ]] || fail "an equal document was stored again"
+[[ $(stat -c %Y data/crosspromo.txt) == "$stored" ]] || fail "crosspromo.txt was rewritten"
+
 exec 3>&-
 wait "$server_pid"
 "$binary" --headless --data-dir data --script "$scripts/crosspromo_offline_run.json" --frames 3000 \
-  --log-level info --crosspromo-base "$base" >run2.txt 2>&1 || { cat run2.txt >&2; fail "run 2 failed"; }
-[[ $(count run2.txt "cross promo : Load Failed") -ge 1 ]] || fail "the failed fetch is not logged"
+  --log-level info --crosspromo-base "$base" >run3.txt 2>&1 || { cat run3.txt >&2; fail "run 3 failed"; }
+[[ $(count run3.txt "cross promo : Load Failed") -ge 1 ]] || fail "the failed fetch is not logged"
 cmp -s data/crosspromo.txt served.json || fail "the stored document changed with the server down"
 
 for png in *.png; do
   [[ -e $png ]] && cp "$png" "$artefacts/crosspromo-$png"
 done
 if [[ $failed -ne 0 ]]; then
-  cat run1.txt run2.txt >&2
+  cat run1.txt run2.txt run3.txt >&2
   exit 1
 fi
 exit 0

@@ -35,7 +35,7 @@ public:
     void ReleaseLoads() {
         auto held = std::move(m_held);
         m_held.clear();
-        for (auto& [done, result] : held) Deliver([done, result] { done(result); });
+        for (auto& load : held) Deliver([done = load.first, result = load.second] { done(result); });
     }
     // Of the show opened last.
     void Earn() { Deliver(m_open.onEarned); }

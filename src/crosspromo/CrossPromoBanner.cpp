@@ -6,7 +6,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/crosspromo/CrossPromoDocument.h"
 #include "src/gate/ParentalGate.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/services/Clock.h"

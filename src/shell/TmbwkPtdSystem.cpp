@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/DataCheck.h"
 #include "platform/services/Log.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"

@@ -8,7 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/ads/IAdNetwork.h"
 
 namespace quorvane::audio {

@@ -4,7 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/ads/IBanner.h"
 
 namespace quorvane::core {

@@ -1,6 +1,6 @@
 #include "src/ads/house/HousePanelCatalogue.h"
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/DataCheck.h"
 
 namespace quorvane::ads {
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/Log.h"
 #include "src/ads/AdInterstitialManager.h"
 #include "src/ads/AdRewardManager.h"
 #include "src/ads/AdSystem.h"
+#include "src/ads/IRewardAdListener.h"
 #include "src/rating/RateGameManager.h"
 #include "src/rating/RatePersister.h"
 #include "support/StubSprites.h"
@@ -77,6 +79,29 @@ TEST(TmbwkPtdAds, WithHouseInterstitialsOnEveryFourthCountedChangeShowsOneAndARa
     world.Rate().Hide();
     EXPECT_EQ(world.ChangeScenes(1), 0) << "the change that showed the rate prompt did not count";
     EXPECT_EQ(world.ChangeScenes(1), 1);
+}
+
+struct RewardButton : platform::Component, quorvane::ads::IRewardAdListener {
+    void OnRewarded() override { ++rewards; }
+    int rewards = 0;
+};
+
+TEST(TmbwkPtdAds, ARewardedPanelRunsOnAcrossASceneChangeAndItsListenerGoneWithTheSceneGetsNothing) {
+    platform::ScopedLogCapture log;
+    AdsShell world;
+    world.Start("Room");
+    world.Frames(3);
+    auto* button = world.World().CreateRoot("Button")->AddComponent<RewardButton>();
+    world.Ads().RewardManager()->Show(*button);
+    ASSERT_TRUE(world.PanelShown());
+    world.Load("Hall");
+    world.Seconds(5.5f);
+    EXPECT_TRUE(world.PanelShown());
+    EXPECT_TRUE(world.Find(std::string(kHousePanel) + "/Panel/Close").ActiveSelf()) << "the countdown ended";
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "its listener was gone; it is dropped"));
+    world.Tap(std::string(kHousePanel) + "/Panel/Close");
+    world.Frames(2);
+    EXPECT_FALSE(world.PanelShown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "src/ads/AdInterstitialManager.h"
 #include "src/ads/AdRewardManager.h"
 #include "src/ads/AdSystem.h"
+#include "src/ads/KidsNetworkCredentials.h"
 #include "src/ads/house/HouseAdNetwork.h"
 #include "src/ads/house/HouseBanner.h"
 #include "src/core/QrvEngine.h"
@@ -31,6 +32,11 @@ void TmbwkPtdAds::Start(quorvane::core::QrvEngine& engine, const TmbwkPtdSystem&
         return;
     }
     m_house->StartNetwork(engine);
+    // This build has no kids' network of its own to hand the credentials to: it only looks that
+    // they are there, as a real one would need them, and names what is missing.
+    if (product.m_kidsNetworkConfig.m_shouldLoad && quorvane::ads::KidsNetworkCredentials::FromEnvironment())
+        platform::LogInfo(
+            "ads: the kids' network's credentials are set, but this build has no kids' network");
     if (auto* rewards = m_adSystem->RewardManager(); rewards && product.m_houseRewardConfig.m_shouldLoad)
         rewards->Add(m_house->AddReward(product.m_houseRewardConfig.m_showOrder));
     if (m_banners && m_houseBanner && product.m_houseBannerConfig.m_shouldLoad) {

@@ -78,6 +78,7 @@ public:
             .Field("m_houseRewardConfig", &T::m_houseRewardConfig)
             .Field("m_houseInterstitialConfig", &T::m_houseInterstitialConfig)
             .Field("m_houseBannerConfig", &T::m_houseBannerConfig)
+            .Field("m_kidsNetworkConfig", &T::m_kidsNetworkConfig)
             .Check(&CheckAds);
     }
 
@@ -96,6 +97,8 @@ public:
     quorvane::ads::AdUnitConfig m_houseRewardConfig;
     quorvane::ads::AdUnitConfig m_houseInterstitialConfig;
     quorvane::ads::AdUnitConfig m_houseBannerConfig;
+    // Its ids are settings from the environment, never content.
+    quorvane::ads::AdUnitConfig m_kidsNetworkConfig;
 
 private:
     static void CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check);

@@ -3,6 +3,7 @@
 #include "src/shell/TmbwkPtdAds.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/Log.h"
@@ -10,6 +11,7 @@
 #include "src/ads/AdRewardManager.h"
 #include "src/ads/AdSystem.h"
 #include "src/ads/IRewardAdListener.h"
+#include "src/ads/KidsNetworkCredentials.h"
 #include "src/rating/RateGameManager.h"
 #include "src/rating/RatePersister.h"
 #include "support/StubSprites.h"
@@ -79,6 +81,32 @@ TEST(TmbwkPtdAds, WithHouseInterstitialsOnEveryFourthCountedChangeShowsOneAndARa
     world.Rate().Hide();
     EXPECT_EQ(world.ChangeScenes(1), 0) << "the change that showed the rate prompt did not count";
     EXPECT_EQ(world.ChangeScenes(1), 1);
+}
+
+TEST(TmbwkPtdAds, TheKidsNetworksCredentialsComeFromTheEnvironmentAndNeitherIsEverLogged) {
+    for (const bool set : {false, true}) {
+        platform::ScopedLogCapture log;
+        if (set) {
+            ::setenv(quorvane::ads::KidsNetworkCredentials::kPublisherIdSetting, "pub-4711", 1);
+            ::setenv(quorvane::ads::KidsNetworkCredentials::kSecurityTokenSetting, "secret-token-0815", 1);
+        }
+        {
+            AdsShell world;
+            world.EditProductSystem(
+                [](platform::Json& c) { c["m_kidsNetworkConfig"]["m_shouldLoad"] = true; });
+            world.Start("Room");
+            world.Frames(2);
+        }
+        ::unsetenv(quorvane::ads::KidsNetworkCredentials::kPublisherIdSetting);
+        ::unsetenv(quorvane::ads::KidsNetworkCredentials::kSecurityTokenSetting);
+        EXPECT_EQ(log.Contains(platform::LogLevel::Info,
+                               "POSY_ADS_KIDS_SECURITY_TOKEN in the environment; it is not created"),
+                  !set);
+        for (const platform::LogLine& line : log.Lines()) {
+            EXPECT_EQ(line.text.find("pub-4711"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find("secret-token-0815"), std::string::npos) << line.text;
+        }
+    }
 }
 
 struct RewardButton : platform::Component, quorvane::ads::IRewardAdListener {

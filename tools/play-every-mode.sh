@@ -23,6 +23,7 @@ chains=(
   "stocking_restock"
   "stocking_rotten"
   "whackamole_first_start catching_course"
+  "diving_course"
   "shell_first_run shell_second_run"
 )
 mkdir -p "$out/shots"

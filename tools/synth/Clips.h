@@ -20,6 +20,9 @@ std::vector<const Clip*> ToyRoomClips();
 // The art room's and the album's: a shutter, a stamp, a crayon's scribble and the bin.
 std::vector<const Clip*> ArtClips();
 
+// The diving game's: the swimmer's stroke.
+std::vector<const Clip*> DivingClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

@@ -137,7 +137,8 @@ int Game::Run(const std::string& startScene) {
     platform::StepClock stepClock;
     std::optional<platform::ScopedClockOverride> headlessClock;
     if (options_.headless) headlessClock.emplace(stepClock);
-    while (!display_->QuitRequested() && !(options_.frames && frame >= *options_.frames)) {
+    const auto quitRequested = [this] { return display_->QuitRequested() || world_->QuitRequested(); };
+    while (!quitRequested() && !(options_.frames && frame >= *options_.frames)) {
         display_->PumpEvents(world_->GetInput());
         bool lastFrame = options_.frames && frame + 1 >= *options_.frames;
         if (script_) {
@@ -170,8 +171,9 @@ int Game::Run(const std::string& startScene) {
         ++frame;
         if (lastFrame) break;
     }
-    // Asked to end (the window closed, SIGTERM, SIGINT): what the child did since the last save is kept.
-    if (display_->QuitRequested()) world_->Suspend();
+    // Asked to end (the window closed, SIGTERM, SIGINT, the game's own quit): what the child did
+    // since the last save is kept.
+    if (quitRequested()) world_->Suspend();
     display_->FlushScreenshots();
     if (report && !report->Write(options_.frameReport) && status == 0) status = 2;
     return status;

@@ -92,6 +92,9 @@ public:
     void Suspend();
     // Destroys everything, scene and kept objects alike, as at program end.
     void Shutdown();
+    // The game asks to end; the frame loop stops after this frame, as when the window closes.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
 private:
     friend class SceneObject;
@@ -125,6 +128,7 @@ private:
     int scenesLoaded_ = 0;
     bool paused_ = false;
     bool shuttingDown_ = false;
+    bool quitRequested_ = false;
     int nextSubscription_ = 1;
     std::vector<std::pair<int, SceneLoadedFn>> sceneLoaded_;
     std::vector<std::pair<int, SceneChangedFn>> sceneChanged_;

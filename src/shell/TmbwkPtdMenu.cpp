@@ -8,6 +8,7 @@
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
 #include "src/pretend/components/PtdParticleController.h"
+#include "src/shell/BackKey.h"
 #include "src/shell/TmbwkPtdSystem.h"
 
 namespace tumblewick::posyvale {
@@ -34,6 +35,20 @@ void TmbwkPtdMenu::StartSceneController(quorvane::core::ISceneStarter& sceneStar
 
 void TmbwkPtdMenu::UpdateSceneController(float dt) {
     for (quorvane::pretend::PtdParticleController* particles : m_particles) particles->UpdateComponent(dt);
+    if (TakeBackKey(GetWorld()->GetInput(), m_engine)) AskToQuit();
+}
+
+void TmbwkPtdMenu::AskToQuit() {
+    ParentalGate* gate = m_engine ? m_engine->GetSystem<ParentalGate>() : nullptr;
+    if (!gate) {
+        platform::LogError("menu: there is no grown-ups' gate: the game does not quit");
+        return;
+    }
+    platform::World* world = GetWorld();
+    gate->Ask([world] {
+        platform::LogInfo("menu: a grown-up quits the game");
+        world->RequestQuit();
+    });
 }
 
 void TmbwkPtdMenu::ToGame() {

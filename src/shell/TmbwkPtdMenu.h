@@ -24,7 +24,8 @@ class TmbwkPtdSystem;
 
 // The menu scene's controller: its start sounds, the play button, the more-games link (through
 // the grown-ups' gate), and the sound and music switches, whose off-looks show while the volume
-// is 0. Its twinkles are emitters it starts and steps itself, as no pretend event reaches them.
+// is 0. Escape quits, behind the gate. Its twinkles are emitters it starts and steps itself, as
+// no pretend event reaches them.
 class TmbwkPtdMenu : public platform::Component, public quorvane::core::ISceneController {
 public:
     void AwakeSceneController(quorvane::core::ISceneStarter&) override {}
@@ -42,6 +43,8 @@ public:
     void ToggleBGM();
     // The album is not in this build yet: logged.
     void ShowGallery();
+    // Escape and the Android back key: the game ends once a grown-up answers the gate.
+    void AskToQuit();
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

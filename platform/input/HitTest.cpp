@@ -24,10 +24,12 @@ bool Clips(const SceneObject& object) {
     return std::any_of(masks.begin(), masks.end(), [](const Mask* m) { return m->Enabled(); });
 }
 
-bool CatchesTouches(const SceneObject& object) {
+// A touch-catching graphic of the object takes the point (in the object's local space).
+bool CatchesTouchAt(const SceneObject& object, Vec2 point) {
     const auto graphics = object.GetComponents<Graphic>();
-    return std::any_of(graphics.begin(), graphics.end(),
-                       [](const Graphic* g) { return g->Enabled() && g->raycastTarget; });
+    return std::any_of(graphics.begin(), graphics.end(), [point](const Graphic* g) {
+        return g->Enabled() && g->raycastTarget && g->TouchRect().Contains(point);
+    });
 }
 
 // The point is carried down in each parent's local space, so every level is
@@ -42,7 +44,7 @@ SceneObject* TopmostIn(SceneObject& object, Vec2 pointInParent) {
     for (size_t i = object.ChildCount(); i-- > 0;) {
         if (SceneObject* hit = TopmostIn(*object.Child(i), point)) return hit;
     }
-    return inside && CatchesTouches(object) ? &object : nullptr;
+    return CatchesTouchAt(object, point) ? &object : nullptr;
 }
 
 bool TouchesStoppedAbove(const SceneObject& object) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/GameSession.h"
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
 #include "src/pretend/components/PtdNavigatorScene.h"
 #include "src/shell/BackControl.h"
+#include "tests/shell/SceneTour.h"
 
 namespace tumblewick::posyvale {
 namespace {
@@ -41,17 +41,6 @@ protected:
         session_ = nullptr;
     }
 
-    // The scenes a child plays in: all of the build list but the menu and the start scene.
-    static std::vector<std::string> PlayScenes() {
-        std::vector<std::string> scenes;
-        for (const std::string& scene : session_->content.BuildOrder())
-            if (scene != "Menu" && scene != session_->content.StartScene()) scenes.push_back(scene);
-        return scenes;
-    }
-    static void Enter(const std::string& scene) {
-        session_->world.LoadScene(scene);
-        for (int i = 0; i < 30; ++i) session_->Frame();
-    }
     // The active back controls of the scene now.
     static std::vector<BackControl*> BackControls() {
         std::vector<BackControl*> found;
@@ -60,12 +49,9 @@ protected:
                 found.push_back(control);
         return found;
     }
-    static void Press(const char* key) {
-        session_->world.GetInput().KeyDown(key);
-        session_->Frame();
-        session_->world.GetInput().KeyUp(key);
-        for (int i = 0; i < 5; ++i) session_->Frame();
-    }
+    static std::vector<std::string> PlayScenes() { return test::SceneTour(*session_).PlayScenes(); }
+    static void Enter(const std::string& scene) { test::SceneTour(*session_).Enter(scene); }
+    static void Press(const char* key) { test::SceneTour(*session_).Press(key); }
 
     static bench::GameSession* session_;
 };

@@ -59,6 +59,13 @@ protected:
         PlaceGraphic(scene, "Rotated", {400, 100}, {100, 20}).Transform().localRotation = 90.0f;
         PlaceGraphic(scene, "Scaled", {600, 100}, {20, 20}).Transform().localScale = {3, 3, 1};
         PlaceGraphic(scene, "Squashed", {700, 100}, {100, 100}).Transform().localScale = {0, 0, 1};
+
+        // Touch padding: a 20x20 picture catching 20 beyond each side; one in a 40x40 mask.
+        PlaceGraphic(scene, "Padded", {100, 200}, {20, 20}).touchPadding = {20, 20};
+        Image& frame = PlaceGraphic(scene, "Frame", {300, 200}, {40, 40});
+        frame.raycastTarget = false;
+        frame.Object()->AddComponent<Mask>();
+        PlaceGraphic(*frame.Object(), "PaddedInFrame", {20, 20}, {10, 10}).touchPadding = {40, 40};
     }
 
     std::string HitName(Vec2 screen) {
@@ -96,6 +103,10 @@ TEST_F(HitTestScene, FindsTheTopmostTarget) {
         {"a scaled rect catches within its scaled size", {625, 100}, "Scaled"},
         {"a rect scaled to nothing catches nowhere", {700, 100}, "(none)"},
         {"a rect scaled to nothing catches nowhere", {740, 140}, "(none)"},
+        {"touch padding catches beyond the picture", {125, 200}, "Padded"},
+        {"touch padding ends where it says", {135, 200}, "(none)"},
+        {"touch padding inside a mask", {315, 200}, "PaddedInFrame"},
+        {"a mask clips touch padding", {330, 200}, "(none)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(HitName(c.screen), c.expected)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: credits_test.sh PROGRAM CREDITS_DIR
 # The credits screen's list names every shared library the program loads, and every entry's
-# licence text is there and not empty; the fonts, the voices and the emoji package are in it.
+# licence text is there and not empty; the fonts, the voices, the emoji package and the header-only
+# libraries compiled into the program are in it.
 set -euo pipefail
 program=$1 credits=$2
 failures=0
@@ -22,7 +23,8 @@ while read -r library; do
   [[ -n ${listed[$(basename "$library")]:-} ]] || fail "the program loads $library, which has no entry"
 done < <(ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// {print $3} $1 ~ /^\// {print $1}')
 
-for part in fonts-dejavu-core fonts-droid-fallback espeak-ng fluentui-emoji; do
+# What no loaded library shows: the fonts, the voices, the pictures and the header-only libraries.
+for part in fonts-dejavu-core fonts-droid-fallback espeak-ng fluentui-emoji nlohmann-json3-dev; do
   [[ -n ${listed[$part]:-} ]] || fail "$part has no entry"
 done
 grep -q "MIT" "$credits/licences/fluentui-emoji.txt" || fail "the emoji package's licence is not its MIT text"

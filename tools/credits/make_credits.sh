@@ -2,9 +2,9 @@
 # make_credits.sh PROGRAM OUT_DIR SOURCE_DIR EMOJI_PACKAGE: the credits the game shows, made from
 # what the program really is. OUT_DIR/credits.txt lists one part a line, "NAME<TAB>FILE<TAB>DETAIL",
 # FILE being its full licence text below OUT_DIR: the pack's own credits, the emoji package, the
-# voices, the fonts, then every shared library the program loads, by the Debian package it comes
-# from and that package's copyright file. A library no package owns stops the build, so nothing
-# the program loads goes uncredited.
+# voices, the fonts, the header-only libraries compiled in, then every shared library the program
+# loads, by the Debian package it comes from and that package's copyright file. A library no
+# package owns stops the build, so nothing the program loads goes uncredited.
 set -euo pipefail
 program=$1 out=$2 source=$3 emoji=$4
 
@@ -40,6 +40,9 @@ entry "fonts-dejavu-core" fonts-dejavu-core.txt "DejaVu Sans: Latin, Cyrillic an
   "$(copyright fonts-dejavu-core)"
 entry "fonts-droid-fallback" fonts-droid-fallback.txt "Droid Sans Fallback: Chinese and Japanese" \
   "$(copyright fonts-droid-fallback)"
+# Header-only libraries are compiled into the program, so no loaded library shows them.
+entry "nlohmann-json3-dev" nlohmann-json3-dev.txt "JSON for Modern C++: reading and writing the game's files" \
+  "$(copyright nlohmann-json3-dev)"
 
 # The libraries, each under every name dpkg may know it by (merged /usr: /lib or /usr/lib).
 mapfile -t libraries < <(ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// {print $3} $1 ~ /^\// {print $1}' | sort -u)

@@ -42,6 +42,8 @@ struct Constants {
     static constexpr const char* SfxVoiceMoreShop = "map_store";
     static constexpr const char* SfxVoiceCashCard = "cashier_cash_card";
     static constexpr const char* SfxVoiceFinishShopMore = "finish_more";
+    static constexpr const char* SfxVoiceLaneFull = "vo_map_lane_full";
+    static constexpr const char* SfxVoiceEmptyCart = "vo_map_empty_cart";
     static constexpr const char* SceneMap = "Map";
     static constexpr const char* SceneCashier = "Cashier";
     static constexpr const char* SceneScanner = "Scanner";
@@ -89,6 +91,8 @@ struct Constants {
         SfxVoiceMoreShop,
         SfxVoiceCashCard,
         SfxVoiceFinishShopMore,
+        SfxVoiceLaneFull,
+        SfxVoiceEmptyCart,
     };
 };
 

@@ -31,6 +31,11 @@ void KgmIncrementalMap::PlayButtonSound() {
     if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxPop, 1, 0.0f, false, {});
 }
 
+// The alert's words are said too, for a child who cannot read them.
+void KgmIncrementalMap::SayAlert(const char* voice) {
+    if (m_sfxManager) m_sfxManager->PlaySound(voice, 1, 0.0f, false, {});
+}
+
 void KgmIncrementalMap::SelectAisle(const std::string& sceneId, const std::string& aisleId) {
     if (aisleId.empty() || !m_system) {
         platform::LogError("cant find aisle data in KgmSystem with id = " + aisleId);
@@ -47,6 +52,7 @@ void KgmIncrementalMap::SelectAisle(const std::string& sceneId, const std::strin
                 "You already have {0} items from this lane in your cart! Time for another lane!",
                 std::to_string(Constants::IncrementalMaxPerAisleItem)))
             .BindYes([this] { PlayButtonSound(); });
+        SayAlert(Constants::SfxVoiceLaneFull);
     }
     PlayButtonSound();
 }
@@ -66,6 +72,7 @@ void KgmIncrementalMap::SelectCashier() {
                                        "Your cart is empty! Choose a lane and do some shopping before "
                                        "checking out!"))
         .BindYes([this] { PlayButtonSound(); });
+    SayAlert(Constants::SfxVoiceEmptyCart);
 }
 
 POSY_REGISTER_TYPE(KgmIncrementalMap)

@@ -19,7 +19,7 @@ class KgmIncrementalMapAisle;
 class KgmSystem;
 
 // The lane map: lanes open while they hold fewer than 5 of the cart's goods, and the checkout
-// opens once the cart holds any good of the map's lanes.
+// opens once the cart holds any good of the map's lanes. Otherwise an alert says why, aloud too.
 class KgmIncrementalMap : public quorvane::pretend::PtdComponentBase {
 public:
     void InitComponent(quorvane::core::ISceneStarter& sceneStarter,
@@ -38,6 +38,8 @@ public:
     quorvane::ui::UIAlert* m_alert = nullptr;
 
 private:
+    void SayAlert(const char* voice);
+
     KgmSystem* m_system = nullptr;
     quorvane::audio::SfxManager* m_sfxManager = nullptr;
     std::optional<IncrementalMapData> m_data;

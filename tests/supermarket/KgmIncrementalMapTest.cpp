@@ -39,14 +39,15 @@ TEST_F(LaneMap, LanesAndTheCheckoutOpenOnlyWithRoomOrGoodsAndOtherwiseAlert) {
         const char* scene;  // "Play" while the map stays, with the alert's title and description
         const char* title;
         const char* description;
+        const char* voice;  // what the alert says aloud
     };
     const Case cases[] = {
-        {"a lane holding 3 opens", 3, lane, "Lane_Fruit", "", ""},
+        {"a lane holding 3 opens", 3, lane, "Lane_Fruit", "", "", ""},
         {"a full lane stays closed", 5, lane, "Play", "",
-         "You already have 5 items from this lane in your cart! Time for another lane!"},
+         "You already have 5 items from this lane in your cart! Time for another lane!", "vo_map_lane_full"},
         {"an empty cart does not check out", 0, checkout, "Play", "Empty cart!",
-         "Your cart is empty! Choose a lane and do some shopping before checking out!"},
-        {"one good checks out", 1, checkout, "Cashier", "", ""},
+         "Your cart is empty! Choose a lane and do some shopping before checking out!", "vo_map_empty_cart"},
+        {"one good checks out", 1, checkout, "Cashier", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,6 +62,7 @@ TEST_F(LaneMap, LanesAndTheCheckoutOpenOnlyWithRoomOrGoodsAndOtherwiseAlert) {
         ASSERT_TRUE(Find("Alert").ActiveSelf());
         EXPECT_EQ(AlertText("Title"), c.title);
         EXPECT_EQ(AlertText("Desc"), c.description);
+        EXPECT_TRUE(Playing(c.voice)) << "the alert is not said aloud";
         Down({400, 100});  // yes
         Up({400, 100});
         EXPECT_FALSE(Find("Alert").ActiveSelf());

@@ -30,9 +30,9 @@ std::string SupermarketStage::Aisle(const std::string& id, int cashierIndex) {
 
 SupermarketStage::SupermarketStage() : library_(animations_.Path()), useLibrary_(&library_) {
     platform::test::WriteText(animations_ / "Shopper.json", kShopperController);
-    for (const char* clip :
-         {"item_to_cart", "shop_5items", "shop_7items", "lets_shop", "end_customer2",
-          "customer_excellentshop", "pop", "restock", "item_drop", "items_restock", "expired_food"}) {
+    for (const char* clip : {"item_to_cart", "shop_5items", "shop_7items", "lets_shop", "end_customer2",
+                             "customer_excellentshop", "pop", "restock", "item_drop", "items_restock",
+                             "expired_food", "vo_map_lane_full", "vo_map_empty_cart"}) {
         EXPECT_TRUE(platform::audio_test::WriteWav(clips_.Sounds() / (std::string(clip) + ".wav"), 4000));
     }
 }

@@ -3,18 +3,34 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerEvents.h"
-#include "platform/ui/Button.h"
 #include "src/core/QrvEngine.h"
 #include "src/shell/BackKey.h"
 
 namespace tumblewick::posyvale {
 
 void BackControl::Update(float) {
-    if (TakeBackKey(GetWorld()->GetInput(), quorvane::core::QrvEngine::Instance())) GoBack();
+    platform::World& world = *GetWorld();
+    if (Topmost(world) == this && TakeBackKey(world.GetInput(), quorvane::core::QrvEngine::Instance()))
+        GoBack();
 }
 
 void BackControl::GoBack() {
-    if (platform::Button* button = GetComponent<platform::Button>()) button->OnPointerClick({});
+    for (const auto& component : Object()->Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* handler = dynamic_cast<platform::IPointerClickHandler*>(component.get())) {
+            handler->OnPointerClick({});
+            return;
+        }
+    }
+}
+
+BackControl* BackControl::Topmost(platform::World& world) {
+    BackControl* top = nullptr;
+    for (platform::SceneObject* root : world.Roots()) {
+        for (BackControl* control : root->GetComponentsInChildren<BackControl>())
+            if (control->Enabled()) top = control;
+    }
+    return top;
 }
 
 POSY_REGISTER_TYPE(BackControl)

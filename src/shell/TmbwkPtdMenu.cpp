@@ -8,6 +8,7 @@
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
 #include "src/pretend/components/PtdParticleController.h"
+#include "src/shell/BackControl.h"
 #include "src/shell/BackKey.h"
 #include "src/shell/TmbwkPtdSystem.h"
 
@@ -35,7 +36,8 @@ void TmbwkPtdMenu::StartSceneController(quorvane::core::ISceneStarter& sceneStar
 
 void TmbwkPtdMenu::UpdateSceneController(float dt) {
     for (quorvane::pretend::PtdParticleController* particles : m_particles) particles->UpdateComponent(dt);
-    if (TakeBackKey(GetWorld()->GetInput(), m_engine)) AskToQuit();
+    // A panel open over the menu takes the key with its close button.
+    if (!BackControl::Topmost(*GetWorld()) && TakeBackKey(GetWorld()->GetInput(), m_engine)) AskToQuit();
 }
 
 void TmbwkPtdMenu::AskToQuit() {

@@ -43,7 +43,8 @@ public:
     void ToggleBGM();
     // The album is not in this build yet: logged.
     void ShowGallery();
-    // Escape and the Android back key: the game ends once a grown-up answers the gate.
+    // Escape and the Android back key with no panel open: the game ends once a grown-up answers
+    // the gate.
     void AskToQuit();
 
     template <class T>

@@ -13,6 +13,7 @@
 #include "platform/input/PointerEvents.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "src/ui/CScreenManager.h"
 #include "tests/shell/SceneTour.h"
 
 namespace tumblewick::posyvale {
@@ -32,14 +33,6 @@ bool TakesPointer(const platform::SceneObject& object) {
             return true;
     }
     return false;
-}
-
-// Screens only grown-ups reach, behind the gate: they are read, not played.
-const char* const kGrownUpsOnly[] = {"Menu: Canvas/Credits/"};
-
-bool ForGrownUps(const std::string& target) {
-    return std::any_of(std::begin(kGrownUpsOnly), std::end(kGrownUpsOnly),
-                       [&](const char* prefix) { return target.rfind(prefix, 0) == 0; });
 }
 
 struct ScreenBox {
@@ -95,8 +88,7 @@ protected:
                 // Scaled to nothing: a board waiting to grow in.
                 if (box.empty || (box.Width() < 0.5f && box.Height() < 0.5f)) return true;
                 const std::string target = scene + ": " + object.Path();
-                if (!ForGrownUps(target) &&
-                    (box.Width() + 0.5f < kMinimum || box.Height() + 0.5f < kMinimum)) {
+                if (box.Width() + 0.5f < kMinimum || box.Height() + 0.5f < kMinimum) {
                     std::ostringstream line;
                     line << target << " " << box.Width() << " x " << box.Height();
                     small.push_back(line.str());
@@ -122,11 +114,16 @@ TEST_F(TouchTargetSize, EveryTargetOfEverySceneIsAtLeast88PixelsAt1280x720) {
         ASSERT_EQ(session_->world.ActiveSceneName(), scene);
         for (std::string& line : SmallTargets(scene)) small.push_back(std::move(line));
     }
+    // The panels a child can open over a scene, measured open.
+    tour.Enter("Menu");
+    auto* screens = session_->world.FindPath("Screens")->GetComponent<quorvane::ui::CScreenManager>();
+    ASSERT_TRUE(screens && screens->ShowScreen("settings", true));
+    for (int i = 0; i < 60; ++i) session_->Frame();
+    for (std::string& line : SmallTargets("Menu (settings open)")) small.push_back(std::move(line));
     std::string list;
     for (const std::string& line : small) list += "\n  " + line;
     EXPECT_TRUE(small.empty()) << small.size() << " touch targets are smaller than 88 x 88 pixels: make the "
-                               << "picture larger, or give it a larger touch-catching parent or child:"
-                               << list;
+                               << "picture larger, or give its graphic a touchPadding:" << list;
 }
 
 }  // namespace

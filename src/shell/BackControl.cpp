@@ -10,7 +10,9 @@ namespace tumblewick::posyvale {
 
 void BackControl::Update(float) {
     platform::World& world = *GetWorld();
-    if (Topmost(world) == this && TakeBackKey(world.GetInput(), quorvane::core::QrvEngine::Instance()))
+    // The key first: the walk for the topmost control is only worth it in the frame it went down.
+    if (BackKeyWentDown(world.GetInput()) && Topmost(world) == this &&
+        TakeBackKey(world.GetInput(), quorvane::core::QrvEngine::Instance()))
         GoBack();
 }
 

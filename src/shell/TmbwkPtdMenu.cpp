@@ -37,7 +37,10 @@ void TmbwkPtdMenu::StartSceneController(quorvane::core::ISceneStarter& sceneStar
 void TmbwkPtdMenu::UpdateSceneController(float dt) {
     for (quorvane::pretend::PtdParticleController* particles : m_particles) particles->UpdateComponent(dt);
     // A panel open over the menu takes the key with its close button.
-    if (!BackControl::Topmost(*GetWorld()) && TakeBackKey(GetWorld()->GetInput(), m_engine)) AskToQuit();
+    platform::World& world = *GetWorld();
+    if (BackKeyWentDown(world.GetInput()) && !BackControl::Topmost(world) &&
+        TakeBackKey(world.GetInput(), m_engine))
+        AskToQuit();
 }
 
 void TmbwkPtdMenu::AskToQuit() {

@@ -37,4 +37,12 @@ private:
     bench::GameSession& session_;
 };
 
+// The first component of that type in the scene's hierarchy, shown or not.
+template <class T>
+T* Find(platform::World& world) {
+    for (platform::SceneObject* root : world.Roots())
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
 }  // namespace tumblewick::posyvale::test

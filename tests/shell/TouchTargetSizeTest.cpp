@@ -1,8 +1,9 @@
 // Every touch target a child must hit is at least 88 x 88 pixels at 1280 x 720 (about 9 mm on a
 // phone), in every scene of the build list as the real game's content lays it out once the scene
-// has started. A target is an object that takes pointer notifications (a button, a tap or drag
-// of a pretend object, a selection strip's item...); its area is every touch-catching picture
-// whose touches reach it, itself and below.
+// has started, and in the panels a child opens over a scene (the menu's settings, the minigames'
+// pause and end cards, the lane map's alert). A target is an object that takes pointer
+// notifications (a button, a tap or drag of a pretend object, a selection strip's item...); its
+// area is every touch-catching picture whose touches reach it, itself and below, padding counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/input/PointerEvents.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "src/minigame/PtdMinigameController.h"
 #include "src/ui/CScreenManager.h"
 #include "tests/shell/SceneTour.h"
 
@@ -106,20 +108,48 @@ bench::GameSession* TouchTargetSize::session_ = nullptr;
 
 TEST_F(TouchTargetSize, EveryTargetOfEverySceneIsAtLeast88PixelsAt1280x720) {
     test::SceneTour tour(*session_);
+    std::vector<std::string> small;
+    // What is shown after another second, measured under the label.
+    const auto measure = [&](const std::string& label) {
+        for (int i = 0; i < 60; ++i) session_->Frame();
+        for (std::string& line : SmallTargets(label)) small.push_back(std::move(line));
+    };
     std::vector<std::string> scenes = tour.PlayScenes();
     scenes.insert(scenes.begin(), "Menu");
-    std::vector<std::string> small;
     for (const std::string& scene : scenes) {
         tour.Enter(scene);
         ASSERT_EQ(session_->world.ActiveSceneName(), scene);
-        for (std::string& line : SmallTargets(scene)) small.push_back(std::move(line));
+        measure(scene);
     }
+
     // The panels a child can open over a scene, measured open.
     tour.Enter("Menu");
     auto* screens = session_->world.FindPath("Screens")->GetComponent<quorvane::ui::CScreenManager>();
     ASSERT_TRUE(screens && screens->ShowScreen("settings", true));
-    for (int i = 0; i < 60; ++i) session_->Frame();
-    for (std::string& line : SmallTargets("Menu (settings open)")) small.push_back(std::move(line));
+    measure("Menu (settings open)");
+    // The minigames' pause and end cards, as their controller shows them (the end card grows in).
+    using tumblewick::minigame::PtdMinigameController;
+    struct Card {
+        const char* panel;
+        void (PtdMinigameController::*show)();
+    };
+    for (const char* minigame : {"Minigame_WhackAMole", "Minigame_Catching"}) {
+        for (const Card& card : {Card{"Canvas/Pause", &PtdMinigameController::TogglePauseGame},
+                                 Card{"Canvas/End", &PtdMinigameController::EndGame}}) {
+            tour.Enter(minigame);
+            auto* controller = test::Find<PtdMinigameController>(session_->world);
+            ASSERT_TRUE(controller) << minigame;
+            controller->StartGame();
+            (controller->*card.show)();
+            measure(std::string(minigame) + " (" + card.panel + " shown)");
+            EXPECT_TRUE(session_->world.FindPath(card.panel)->ActiveInHierarchy())
+                << minigame << ": " << card.panel;
+        }
+    }
+    tour.Enter("Map");
+    session_->world.FindPath("Canvas/Alert")->SetActive(true);
+    measure("Map (Canvas/Alert shown)");
+
     std::string list;
     for (const std::string& line : small) list += "\n  " + line;
     EXPECT_TRUE(small.empty()) << small.size() << " touch targets are smaller than 88 x 88 pixels: make the "

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/RectTransform.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/PointerEvents.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

@@ -135,7 +135,7 @@ TEST_F(TouchTargetSize, EveryTargetOfEverySceneIsAtLeast88PixelsAt1280x720) {
         const char* panel;
         void (PtdMinigameController::*show)();
     };
-    for (const char* minigame : {"Minigame_WhackAMole", "Minigame_Catching"}) {
+    for (const char* minigame : {"Minigame_WhackAMole", "Minigame_Catching", "Minigame_Diving"}) {
         for (const Card& card : {Card{"Canvas/Pause", &PtdMinigameController::TogglePauseGame},
                                  Card{"Canvas/End", &PtdMinigameController::EndGame}}) {
             tour.Enter(minigame);

@@ -13,8 +13,9 @@ class World;
 // The topmost touch target under a screen point (pixels, y up), or nullptr.
 // Root canvases are searched from the highest sort order down (equal orders: the
 // later one first), each in reverse drawing order. A target is an object with an
-// enabled graphic whose raycastTarget is set, active, inside every enabled mask
-// above it and not under a canvas group that stops touches. Alpha does not matter.
+// enabled graphic whose raycastTarget is set and whose rect, grown by its touchPadding,
+// holds the point; active, inside every enabled mask above it and not under a canvas
+// group that stops touches. Alpha does not matter.
 SceneObject* HitTest(World& world, Vec2 screen);
 
 // A screen point in a rect transform's local space (the space of its LocalRect()),

@@ -18,6 +18,9 @@ std::vector<const Clip*> GardenClips();
 // The toy room's: a block, a horn, a train, a bell, a wind-up key, a spring, and its tune.
 std::vector<const Clip*> ToyRoomClips();
 
+// The dress-up and car scenes: parts changing, the roster, its popups and the showroom's horn.
+std::vector<const Clip*> DressUpClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

@@ -80,8 +80,10 @@ struct FieldCodec<D, std::enable_if_t<tumblewick::modifier::IsSerializableDictio
         }
         const size_t count = std::min(keys.size(), values.size());
         if (keys.size() != values.size()) {
-            LogError(ctx.File() + ": " + ctx.FieldPath() + ": keyData has " + std::to_string(keys.size()) +
-                     " entries and valueData " + std::to_string(values.size()) + "; the last " +
+            const std::string where =
+                ctx.FieldPath().empty() ? ctx.File() : ctx.File() + ": " + ctx.FieldPath();
+            LogError(where + ": keyData has " + std::to_string(keys.size()) + " entries and valueData " +
+                     std::to_string(values.size()) + "; the last " +
                      std::to_string(std::max(keys.size(), values.size()) - count) + " are dropped");
         }
         out.Clear();

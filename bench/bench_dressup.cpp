@@ -42,7 +42,7 @@ public:
         fs::create_symlink(POSY_SOURCE_DIR "/content/templates/dressup", content_ / "templates/dressup");
         fs::create_symlink(POSY_SOURCE_DIR "/content/templates/systems", content_ / "templates/systems");
         platform::test::WriteText(content_ / "scenes/build.json",
-                                  R"({"scenes": ["DressUp", "Boot"], "start": "Boot"})");
+                                  R"({"scenes": ["DressUp", "Lobby", "Boot"], "start": "Boot"})");
         platform::test::WriteText(
             content_ / "scenes/Boot.json",
             R"({"objects": [{"name": "Engine", "components": [{"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters"]}]}]})");
@@ -54,7 +54,9 @@ public:
         catalog_ = std::make_unique<platform::ContentCatalog>(content_.Path());
         std::vector<std::string> errors;
         ok_ = ok_ && catalog_->LoadBuildList(errors);
-        sprites_ = std::make_unique<platform::SpriteLibrary>(std::vector<fs::path>{data_.Path()});
+        sprites_ = std::make_unique<platform::SpriteLibrary>(
+            std::vector<fs::path>{fs::path(POSY_SOURCE_DIR) / "content/sprites",
+                                  fs::path(POSY_BUILD_DIR) / "content/sprites", data_.Path()});
         platform::SetSprites(sprites_.get());
         platform::SetTemplates(catalog_.get());
         world_.SetScreenSize({1280, 720});

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/FieldCodec.h"
 #include "platform/services/Log.h"
 

@@ -1,12 +1,14 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/Templates.h"
@@ -35,6 +37,7 @@ Game::~Game() {
     platform::SetTemplates(nullptr);
     platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
+    platform::SetScreenshotRequest({});
     platform::SetAudio(nullptr);
     platform::SetUrlLauncherForTests({});
     // Closing a sound server's stream can hold the program for a second or more while SDL waits
@@ -58,6 +61,8 @@ bool Game::Open() {
         display_ = platform::OpenWindowDisplay(window);
     }
     if (!display_) return false;
+    platform::SetScreenshotRequest(
+        [this](std::filesystem::path file) { display_->RequestScreenshot(std::move(file)); });
     // Clips are decoded for the device current when they load, so it comes first.
     audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
     platform::SetAudio(audio_.get());
@@ -113,6 +118,10 @@ int Game::Run(const std::string& startScene) {
     int status = 0;
     long frame = 0;
     double last = platform::RealtimeSinceStartup();
+    // Headless time is the frames' fixed steps, not the machine's speed.
+    platform::StepClock stepClock;
+    std::optional<platform::ScopedClockOverride> headlessClock;
+    if (options_.headless) headlessClock.emplace(stepClock);
     while (!display_->QuitRequested() && !(options_.frames && frame >= *options_.frames)) {
         display_->PumpEvents(world_->GetInput());
         bool lastFrame = options_.frames && frame + 1 >= *options_.frames;
@@ -134,6 +143,7 @@ int Game::Run(const std::string& startScene) {
             last = now;
         }
         Frame(dt);
+        stepClock.Advance(dt);
         ++frame;
         if (lastFrame) break;
     }

@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
     const std::vector<std::filesystem::path> sounds = SoundFolders(content);
     content.SetSoundFolders(sounds);
     platform::SetSetting("sounds_dir", sounds[0].string() + ":" + sounds[1].string());
+    // Language tables are content; the credits list is made by the build.
+    platform::SetSetting("locale_dir", (content.Root() / "locale").string());
+    platform::SetSetting("credits_dir", std::string(POSY_BUILD_DIR) + "/content/credits");
     const std::string start = options.scene.empty() ? content.StartScene() : options.scene;
     posyvale::Game game(options, content);
     if (!game.Open()) return 1;

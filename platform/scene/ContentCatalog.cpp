@@ -308,9 +308,32 @@ SceneObject* ContentCatalog::SharedTemplate(std::string_view name) {
     return it == templates_.end() ? nullptr : it->second.get();
 }
 
+std::optional<std::string> ContentCatalog::ContentFileText(std::string_view path) const {
+    if (const auto it = fileTexts_.find(path); it != fileTexts_.end()) return it->second;
+    std::optional<std::string> text;
+    std::error_code ec;
+    const fs::path file = root_ / fs::path(path);
+    if (fs::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            std::stringstream read;
+            read << in.rdbuf();
+            text = read.str();
+        }
+    }
+    return fileTexts_.emplace(std::string(path), std::move(text)).first->second;
+}
+
 std::vector<std::string> ContentCatalog::CheckAll() {
     std::vector<std::string> errors;
     if (!LoadBuildList(errors)) return errors;
+    // Files of a check are read afresh, and its rules may read other content files too.
+    fileTexts_.clear();
+    checkingAll_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{checkingAll_};
     if (BuildIndexOf(startScene_) < 0) {
         errors.push_back(Display(root_ / "scenes" / "build.json") + ": start: \"" + startScene_ +
                          "\" is not in the build order");

@@ -40,6 +40,9 @@ public:
     bool HasSprite(std::string_view name) const override;
     // A file animations/NAME.json; every name passes for content without an animations/ folder.
     bool HasAnimatorController(std::string_view name) const override;
+    bool ChecksAllContent() const override { return checkingAll_; }
+    // Read once and kept: many rules of one check may ask for the same file.
+    std::optional<std::string> ContentFileText(std::string_view path) const override;
 
     // Builds a scene with every error collected; nothing is built when there is one.
     std::optional<BuiltScene> ReadScene(std::string_view name, std::vector<std::string>& errors);
@@ -72,6 +75,8 @@ private:
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates_;
     std::map<std::string, std::vector<std::string>, std::less<>> templateErrors_;
     std::set<std::string, std::less<>> loading_;
+    bool checkingAll_ = false;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> fileTexts_;
 };
 
 }  // namespace platform

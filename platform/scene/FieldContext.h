@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,8 @@ public:
     virtual ~ReferenceScope() = default;
     virtual SceneObject* FindObject(std::string_view path) const = 0;
     virtual const SceneObject* FindTemplate(std::string_view name) const = 0;
+    // The top objects of the file, for rules that look across the whole scene.
+    virtual std::vector<SceneObject*> Roots() const { return {}; }
 };
 
 // What the rules of a type may ask about the content around the file being read.
@@ -38,6 +41,13 @@ public:
     virtual bool HasSprite(std::string_view name) const = 0;
     // Whether an animator controller of this name is among the content's animations.
     virtual bool HasAnimatorController(std::string_view name) const = 0;
+    // Whether this read is part of a check of all the content (--check-content) rather than a load
+    // for play. Rules that read other content files (a language table, say) run only then: during
+    // play those files are read by their users, which live with their faults.
+    virtual bool ChecksAllContent() const = 0;
+    // The text of a content file by its path below the content root ("locale/locale_en.json");
+    // none when it is missing or unreadable.
+    virtual std::optional<std::string> ContentFileText(std::string_view path) const = 0;
 };
 
 // State of one read: where we are (for messages), the collected errors, and
@@ -125,6 +135,10 @@ public:
     // missing or broken (its own errors are reported with it) or the file is read on its own.
     const SceneObject* Template(std::string_view name) const {
         return ctx_.Scope() ? ctx_.Scope()->FindTemplate(name) : nullptr;
+    }
+    // The top objects of the scene or template being read; empty when there is no scope.
+    std::vector<SceneObject*> FileRoots() const {
+        return ctx_.Scope() ? ctx_.Scope()->Roots() : std::vector<SceneObject*>{};
     }
 
 private:

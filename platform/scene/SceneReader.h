@@ -48,6 +48,7 @@ public:
     void SetRoots(std::vector<SceneObject*> roots) { roots_ = std::move(roots); }
 
     SceneObject* FindObject(std::string_view path) const override;
+    std::vector<SceneObject*> Roots() const override { return roots_; }
     const SceneObject* FindTemplate(std::string_view name) const override {
         return templates_ ? templates_(name) : nullptr;
     }

@@ -34,9 +34,13 @@ public:
 // None means the system clock; constant-initialised, so usable from any static initialiser.
 constinit const ClockSource* g_source = nullptr;
 
-const ClockSource& Current() {
+const ClockSource& System() {
     static const SystemClock system;
-    return g_source ? *g_source : system;
+    return system;
+}
+
+const ClockSource& Current() {
+    return g_source ? *g_source : System();
 }
 
 }  // namespace
@@ -47,6 +51,13 @@ ScopedClockOverride::ScopedClockOverride(const ClockSource& source) : previous_(
 
 ScopedClockOverride::~ScopedClockOverride() {
     g_source = previous_;
+}
+
+LocalDateTime StepClock::LocalNow() const {
+    return System().LocalNow();
+}
+std::int64_t StepClock::UnixSeconds() const {
+    return System().UnixSeconds();
 }
 
 double RealtimeSinceStartup() {

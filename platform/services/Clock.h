@@ -36,6 +36,20 @@ struct FixedClock final : ClockSource {
     std::int64_t UnixSeconds() const override { return unixSeconds; }
 };
 
+// A clock whose time since startup moves only when told, by a fixed frame step, so that a
+// scripted headless run times the same on any machine. Dates stay the system's.
+class StepClock final : public ClockSource {
+public:
+    void Advance(double seconds) { seconds_ += seconds; }
+
+    double SecondsSinceStartup() const override { return seconds_; }
+    LocalDateTime LocalNow() const override;
+    std::int64_t UnixSeconds() const override;
+
+private:
+    double seconds_ = 0.0;
+};
+
 // Puts `source` in place of the system clock while alive; main thread only.
 class ScopedClockOverride {
 public:

@@ -69,12 +69,21 @@ CSound* SfxManager::TakeFreeSlot() {
 
 void SfxManager::PlaySound(const std::string& audioClipName, int loopCount, float delay, bool isFade,
                            CSound::Action onStopCallback) {
-    platform::AudioClipPtr clip = FindAudioClip(m_audioClips, audioClipName);
+    const auto bound = m_boundClips.find(audioClipName);
+    platform::AudioClipPtr clip =
+        bound != m_boundClips.end() ? bound->second : FindAudioClip(m_audioClips, audioClipName);
     if (!clip) return;
     // A full pool drops the request: nothing playing is cut short to make room.
     CSound* slot = TakeFreeSlot();
     if (!slot) return;
     slot->PlaySound(std::move(clip), loopCount, isFade, delay, kSfxFadeInSpeed, std::move(onStopCallback));
+}
+
+void SfxManager::BindClip(const std::string& name, platform::AudioClipPtr clip) {
+    if (clip)
+        m_boundClips[name] = std::move(clip);
+    else
+        m_boundClips.erase(name);
 }
 
 void SfxManager::PlaySound(const SfxData& sfxData) {

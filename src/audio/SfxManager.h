@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     bool IsSoundPlaying(std::string_view audioClipName) const;
 
     const std::vector<CSound*>& Sources() const { return m_sources; }
+    // The authored resource folder the clips come from ("sounds").
+    const std::string& ResourceFolder() const { return m_path; }
+    // From now on the name plays this clip (a voice line in the current language); none gives the
+    // name its own clip back. A slot already playing goes on with the clip it started.
+    void BindClip(const std::string& name, platform::AudioClipPtr clip);
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {
@@ -64,6 +70,7 @@ private:
     float m_volume = 0.0f;
     float m_BGMVolume = 0.0f;
     std::vector<std::string> m_BGMNames;
+    std::map<std::string, platform::AudioClipPtr, std::less<>> m_boundClips;
 };
 
 }  // namespace quorvane::audio

@@ -32,6 +32,8 @@ public:
         return nullptr;
     }
     void SaveAll();
+    // Writes one persister's file now, through the same atomic write as SaveAll.
+    void Save(IPersister<>& persister) { persister.Save(*m_serializer); }
     void ResetPersisters();
 
     template <class T>

@@ -5,7 +5,7 @@
 namespace tumblewick::posyvale {
 
 // A whole number from 0 to 99 in English words: "seven", "fifteen", "forty", "twenty-six".
-// Empty outside that range. The localisation tables will bring the other languages.
+// Empty outside that range. The words of the grown-ups' gate when there are no language tables.
 std::string EnglishNumberWords(int number);
 
 }  // namespace tumblewick::posyvale

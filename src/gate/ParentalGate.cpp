@@ -7,6 +7,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
+#include "src/shell/LocalizationManager.h"
 
 namespace tumblewick::posyvale {
 
@@ -39,6 +40,7 @@ void ParentalGate::InitSystem() {
 
 void ParentalGate::StartSystem(quorvane::core::QrvEngine& engine) {
     m_sfxManager = quorvane::audio::FindSfxManager(&engine);
+    m_locale = engine.GetSystem<quorvane::locale::LocalizationManager>();
     if (m_panel) m_tweener.Add(*m_panel, true);
 }
 
@@ -77,7 +79,7 @@ void ParentalGate::Show() {
     m_asking = true;
     m_failing = false;
     m_entered.clear();
-    if (m_question) m_question->text = m_questionAsked.Text();
+    if (m_question) m_question->text = m_questionAsked.Text(m_locale);
     for (platform::Text* box : m_answerBoxes) {
         if (box) box->text.clear();
     }

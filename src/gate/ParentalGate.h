@@ -19,6 +19,9 @@ class SfxManager;
 namespace quorvane::core {
 class QrvEngine;
 }
+namespace quorvane::locale {
+class LocalizationManager;
+}
 
 namespace tumblewick::posyvale {
 
@@ -86,6 +89,8 @@ private:
     void PlaySound(const char* name);
 
     quorvane::audio::SfxManager* m_sfxManager = nullptr;
+    // The question's words in the current language; English without one.
+    quorvane::locale::LocalizationManager* m_locale = nullptr;
     quorvane::tween::CTweenChainer m_tweener;
     platform::Random m_random;
     GateQuestion m_questionAsked;

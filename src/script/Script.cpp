@@ -149,6 +149,9 @@ std::optional<std::string> ReadScriptFile(const std::filesystem::path& file, std
 // Deep enough for a prelude that includes another; a loop of includes stops here.
 constexpr int kMaxIncludeDepth = 8;
 
+bool ReadStepList(const Json& list, const std::string& fileName, int depth, std::vector<ScriptStep>& steps,
+                  std::string& error);
+
 bool ReadSteps(const std::string& text, const std::string& fileName, int depth,
                std::vector<ScriptStep>& steps, std::string& error) {
     std::string problem;
@@ -157,9 +160,55 @@ bool ReadSteps(const std::string& text, const std::string& fileName, int depth,
         error = fileName + ": " + (parsed ? "a script is a JSON array of steps" : problem);
         return false;
     }
-    const Json& j = *parsed;
+    return ReadStepList(*parsed, fileName, depth, steps, error);
+}
+
+bool ReadCondition(const Json& j, ScriptCondition& out) {
+    if (!j.is_object() || j.size() != 1) return false;
+    if (j.contains("active") && j["active"].is_string()) out.activePath = j["active"].get<std::string>();
+    if (j.contains("scene") && j["scene"].is_string()) out.scene = j["scene"].get<std::string>();
+    return !out.activePath.empty() || !out.scene.empty();
+}
+
+// {"repeat": N, "steps": [...]} with an optional "until": the block's head, its steps, its end.
+bool ReadRepeat(const Json& j, const std::string& fileName, const std::string& where, int depth,
+                std::vector<ScriptStep>& steps, std::string& error) {
+    RepeatStep head;
+    const bool until = j.contains("until");
+    const bool shaped = j.size() == (until ? 3u : 2u) && j["repeat"].is_number_integer() &&
+                        j["repeat"].get<long>() >= 0 && j.contains("steps") && j["steps"].is_array();
+    ScriptCondition condition;
+    if (!shaped || (until && !ReadCondition(j["until"], condition))) {
+        error = where +
+                "\"repeat\" takes a number of rounds, \"steps\" and an optional \"until\" "
+                "({\"active\": PATH} or {\"scene\": NAME})";
+        return false;
+    }
+    if (depth >= kMaxIncludeDepth) {
+        error = where + "steps nest deeper than " + std::to_string(kMaxIncludeDepth);
+        return false;
+    }
+    head.rounds = j["repeat"].get<long>();
+    if (until) head.until = condition;
+    const size_t at = steps.size();
+    steps.push_back(head);
+    if (!ReadStepList(j["steps"], fileName, depth + 1, steps, error)) {
+        error = where + error;
+        return false;
+    }
+    std::get<RepeatStep>(steps[at]).end = steps.size();
+    steps.push_back(RepeatEndStep{at});
+    return true;
+}
+
+bool ReadStepList(const Json& j, const std::string& fileName, int depth, std::vector<ScriptStep>& steps,
+                  std::string& error) {
     for (size_t i = 0; i < j.size(); ++i) {
         const std::string where = fileName + ": step " + std::to_string(i) + ": ";
+        if (j[i].is_object() && j[i].contains("repeat")) {
+            if (!ReadRepeat(j[i], fileName, where, depth, steps, error)) return false;
+            continue;
+        }
         if (j[i].is_object() && j[i].size() == 1 && j[i].contains("include")) {
             const Json& name = j[i]["include"];
             if (!name.is_string() || name.get<std::string>().empty()) {
@@ -189,6 +238,12 @@ bool ReadSteps(const std::string& text, const std::string& fileName, int depth,
         steps.push_back(std::move(*step));
     }
     return true;
+}
+
+bool Holds(const ScriptCondition& condition, const platform::World& world) {
+    if (!condition.scene.empty()) return world.ActiveSceneName() == condition.scene;
+    const platform::SceneObject* object = world.FindPath(condition.activePath);
+    return object && object->ActiveInHierarchy();
 }
 
 }  // namespace
@@ -231,6 +286,7 @@ bool ScriptRunner::IsThere(const ScriptTarget& target, ScriptHost& host) {
 }
 
 ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
+    ++ticks_;
     while (current_ < steps_.size()) {
         const bool finished = Run(steps_[current_], host);
         if (!failure_.empty()) return Status::Failed;
@@ -238,7 +294,8 @@ ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
             ++stepFrame_;
             return Status::Running;
         }
-        ++current_;
+        current_ = jump_.value_or(current_ + 1);
+        jump_.reset();
         stepFrame_ = 0;
     }
     return Status::Done;
@@ -281,6 +338,24 @@ bool ScriptRunner::SolveGate(ScriptHost& host) {
     }
     host.input.PointerUp(kScriptPointer, from_);
     return stepFrame_ == 3;
+}
+
+bool ScriptRunner::Repeat(const RepeatStep& step, ScriptHost& host) {
+    long& played = roundsPlayed_[current_];
+    const bool met = step.until && Holds(*step.until, host.world);
+    if (!met && played < step.rounds) {
+        ++played;
+        roundStarted_[current_] = ticks_;
+        return true;
+    }
+    played = 0;
+    if (!met && step.until) {
+        const std::string awaited = step.until->scene.empty() ? "\"" + step.until->activePath + "\" shown"
+                                                              : "scene \"" + step.until->scene + "\"";
+        return Fail("repeated " + std::to_string(step.rounds) + " rounds without " + awaited);
+    }
+    jump_ = step.end + 1;
+    return true;
 }
 
 bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
@@ -338,6 +413,14 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 if (host.world.ActiveSceneName() == s.scene) return true;
                 return Fail("expected scene \"" + s.scene + "\", in \"" + host.world.ActiveSceneName() +
                             "\"");
+            } else if constexpr (std::is_same_v<S, RepeatStep>) {
+                return Repeat(s, host);
+            } else if constexpr (std::is_same_v<S, RepeatEndStep>) {
+                // A round that took no frame waits one, so that rounds of instant steps cannot
+                // hold up a frame for ever.
+                if (stepFrame_ == 0 && roundStarted_[s.head] == ticks_) return false;
+                jump_ = s.head;
+                return true;
             } else if constexpr (std::is_same_v<S, ExpectTextStep>) {
                 platform::SceneObject* object = host.world.FindPath(s.path);
                 const platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;

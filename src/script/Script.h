@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -66,10 +67,26 @@ struct ExpectActiveStep {
     std::string path;
     bool active = true;
 };
+// What ends a repeated block early: an object shown, or a scene entered.
+struct ScriptCondition {
+    std::string activePath;
+    std::string scene;
+};
+// The head of a repeated block {"repeat": N, "steps": [...]}: the steps up to the block's
+// RepeatEndStep play N times, or until the condition holds (looked at before each round; not met
+// after N rounds fails the run).
+struct RepeatStep {
+    long rounds = 0;
+    std::optional<ScriptCondition> until;
+    size_t end = 0;  // where the block's RepeatEndStep is
+};
+struct RepeatEndStep {
+    size_t head = 0;  // where the block's RepeatStep is
+};
 
-using ScriptStep =
-    std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep, ScreenshotStep,
-                 ExpectSceneStep, ExpectFileStep, SolveGateStep, ExpectTextStep, ExpectActiveStep>;
+using ScriptStep = std::variant<WaitStep, UntilSceneStep, TapStep, DragStep, PressStep, KeyStep,
+                                ScreenshotStep, ExpectSceneStep, ExpectFileStep, SolveGateStep,
+                                ExpectTextStep, ExpectActiveStep, RepeatStep, RepeatEndStep>;
 
 // What a script may touch while it runs.
 struct ScriptHost {
@@ -86,7 +103,9 @@ public:
     enum class Status { Running, Done, Failed };
 
     // None with `error` set when the file is missing or a step is malformed. A step
-    // {"include": "other.json"} stands for the steps of that script, found beside this one.
+    // {"include": "other.json"} stands for the steps of that script, found beside this one; a step
+    // {"repeat": N, "steps": [...]} for N rounds of its steps, with "until" {"active": PATH} or
+    // {"scene": NAME} ending them early.
     static std::optional<ScriptRunner> Load(const std::filesystem::path& file, std::string& error);
     static std::optional<ScriptRunner> Parse(const std::string& text, const std::string& fileName,
                                              std::string& error);
@@ -102,6 +121,8 @@ private:
     bool Hold(const ScriptTarget& target, long frames, ScriptHost& host);
     // Down and up on the key of each digit of the gate's answer, a frame each.
     bool SolveGate(ScriptHost& host);
+    // True when the block is over; then the run goes on after its end.
+    bool Repeat(const RepeatStep& step, ScriptHost& host);
     std::optional<platform::Vec2> Locate(const ScriptTarget& target, ScriptHost& host);
     // A point, or an object shown on screen now.
     static bool IsThere(const ScriptTarget& target, ScriptHost& host);
@@ -109,6 +130,10 @@ private:
 
     std::vector<ScriptStep> steps_;
     size_t current_ = 0;
+    std::optional<size_t> jump_;           // where a finished step sends the run, when not on
+    std::map<size_t, long> roundsPlayed_;  // by the index of a repeated block's head
+    std::map<size_t, long> roundStarted_;  // the tick each block's current round began in
+    long ticks_ = 0;
     long stepFrame_ = 0;  // frames spent in the current step
     platform::Vec2 from_, to_;
     std::vector<ScriptTarget> gateKeys_;

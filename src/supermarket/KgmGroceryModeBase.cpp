@@ -5,10 +5,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Canvas.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
+#include "src/shell/LocalizationManager.h"
 #include "src/supermarket/Constants.h"
 #include "src/supermarket/IGroceryItem.h"
 #include "src/supermarket/KgmAisleData.h"
@@ -56,14 +56,9 @@ void KgmGroceryModeBase::InitComponent(quorvane::core::ISceneStarter& sceneStart
     m_arrows = Object()->GetComponentsInChildren<KgmGroceryArrow>(true);
     for (KgmGroceryArrow* arrow : m_arrows) arrow->InitArrow(*this);
 
-    // The scene's canvases are laid out after its first frame; the scroll range needs the root's width now.
-    platform::LayoutRootCanvases(*GetWorld());
-    const platform::Vec2 screen = GetWorld()->ScreenSize();
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 0.0f;
-    const float rootWidth = m_bgGroup ? quorvane::util::RootTransformOf(*m_bgGroup).Size().x : 0.0f;
-    m_moveLimitX = AisleBackground::Start(
-        {m_bgGroup, m_isUsingFg ? m_fgGroup : nullptr, m_isUsingParalax ? m_backLayer : nullptr}, rootWidth,
-        aspect, m_ignoreAspectRatioScaling);
+    m_moveLimitX = m_background.Start(
+        {m_bgGroup, m_isUsingFg ? m_fgGroup : nullptr, m_isUsingParalax ? m_backLayer : nullptr}, *GetWorld(),
+        m_ignoreAspectRatioScaling);
 
     m_remainingItem = GetInitialRemainingItem();
     SetItemsLeftText();
@@ -94,9 +89,12 @@ std::string KgmGroceryModeBase::Where(const std::string& field) const {
 
 void KgmGroceryModeBase::SetItemsLeftText() {
     if (!m_textItemLeft) return;
-    m_textItemLeft->text = m_remainingItem > 0
-                               ? "Drag " + std::to_string(m_remainingItem) + " items into your basket"
-                               : "Well Done!";
+    const quorvane::core::QrvEngine* engine = quorvane::core::QrvEngine::Instance();
+    m_textItemLeft->text =
+        m_remainingItem > 0
+            ? quorvane::locale::Localize(engine, "aisle_items_left", "Drag {0} items into your basket",
+                                         std::to_string(m_remainingItem))
+            : quorvane::locale::Localize(engine, "aisle_well_done", "Well Done!");
 }
 
 bool KgmGroceryModeBase::IsIntersectWithCart(const IGroceryItem& item) const {

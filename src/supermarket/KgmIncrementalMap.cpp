@@ -6,6 +6,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/QrvEngine.h"
+#include "src/shell/LocalizationManager.h"
 #include "src/supermarket/Constants.h"
 #include "src/supermarket/KgmIncrementalMapAisle.h"
 #include "src/supermarket/KgmSystem.h"
@@ -41,8 +42,10 @@ void KgmIncrementalMap::SelectAisle(const std::string& sceneId, const std::strin
         GetWorld()->LoadScene(sceneId);
     } else if (m_alert) {
         m_alert->Show(true)
-            .SetDescription("You already have " + std::to_string(Constants::IncrementalMaxPerAisleItem) +
-                            " items from this lane in your cart! Time for another lane!")
+            .SetDescription(quorvane::locale::Localize(
+                quorvane::core::QrvEngine::Instance(), "map_lane_full",
+                "You already have {0} items from this lane in your cart! Time for another lane!",
+                std::to_string(Constants::IncrementalMaxPerAisleItem)))
             .BindYes([this] { PlayButtonSound(); });
     }
     PlayButtonSound();
@@ -56,8 +59,12 @@ void KgmIncrementalMap::SelectCashier() {
     }
     if (!m_alert) return;
     m_alert->Show(true)
-        .SetTitle("Empty cart!")
-        .SetDescription("Your cart is empty! Choose a lane and do some shopping before checking out!")
+        .SetTitle(quorvane::locale::Localize(quorvane::core::QrvEngine::Instance(), "map_empty_cart_title",
+                                             "Empty cart!"))
+        .SetDescription(
+            quorvane::locale::Localize(quorvane::core::QrvEngine::Instance(), "map_empty_cart",
+                                       "Your cart is empty! Choose a lane and do some shopping before "
+                                       "checking out!"))
         .BindYes([this] { PlayButtonSound(); });
 }
 

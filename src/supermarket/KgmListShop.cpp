@@ -1,8 +1,6 @@
 #include "src/supermarket/KgmListShop.h"
 
 #include "platform/core/SceneObject.h"
-#include "src/audio/SfxManager.h"
-#include "src/pretend/PtdObject.h"
 #include "src/supermarket/Constants.h"
 #include "src/supermarket/IGroceryItem.h"
 #include "src/supermarket/KgmAisleData.h"
@@ -10,10 +8,6 @@
 #include "src/supermarket/KgmListShopSegment.h"
 
 namespace tumblewick::supermarket {
-
-namespace {
-constexpr const char* kMoveTween = "move";
-}  // namespace
 
 void KgmListShop::InitComponent(quorvane::core::ISceneStarter& sceneStarter,
                                 quorvane::pretend::IGameController& gameController) {
@@ -29,7 +23,7 @@ void KgmListShop::InitComponent(quorvane::core::ISceneStarter& sceneStarter,
 
 void KgmListShop::UpdateComponent(float dt) {
     KgmGroceryMode::UpdateComponent(dt);
-    if (m_bgGroup) m_background.Update(dt, *m_bgGroup);
+    m_background.Update(dt);
 }
 
 void KgmListShop::SetInventoryItem(const std::string& id) {
@@ -54,19 +48,13 @@ bool KgmListShop::IsInCart(IGroceryItem& item) {
     return true;
 }
 
-// Segments lie evenly from the aisle's start to -m_moveLimitX * m_segmentMovementRatio, where the
-// last one is seen; with two segments the second is reached in one glide there.
 void KgmListShop::SetNextSegment() {
     ++m_segmentIdx;
     const int count = static_cast<int>(m_segments.size());
     if (m_segmentIdx >= count) return;
     m_segments[static_cast<size_t>(m_segmentIdx)]->Show(true);
-    const float far = m_moveLimitX * m_segmentMovementRatio;
-    const float x = m_moveLimitX -
-                    (m_moveLimitX + far) * static_cast<float>(m_segmentIdx) / static_cast<float>(count - 1);
-    if (m_bgGroup) m_background.GlideTo(*m_bgGroup, {x, 0.0f});
-    if (Owner()) Owner()->Tweener().PlayExistingTween({kMoveTween});
-    if (m_sfxManager) m_sfxManager->PlaySound(Constants::SfxDone, 1, 0.0f, false, {});
+    m_background.GlideToSegment(m_segmentMovementRatio, m_segmentIdx, count, AisleBackground::ListGlide,
+                                Owner(), m_sfxManager);
 }
 
 void KgmListShop::CheckMode(platform::DataCheck& check) const {

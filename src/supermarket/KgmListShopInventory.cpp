@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "src/supermarket/Util.h"
 
 namespace tumblewick::supermarket {
 
@@ -18,9 +19,7 @@ void KgmListShopInventory::OnSetInventory(const std::string& id, const platform:
     if (platform::Image* image = entry.m_image) {
         image->sprite = sprite;
         platform::RectTransform& t = image->Transform();
-        const platform::Vec2 size = t.Size();
-        const float larger = std::max(size.x, size.y);
-        if (larger > EntrySize) t.SetSize(size * (EntrySize / larger));
+        t.SetSize(Util::FitWithin(t.Size(), EntrySize));
     }
     entry.Object()->SetActive(true);
 }

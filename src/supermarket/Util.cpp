@@ -20,4 +20,9 @@ std::string Util::GetDisplayTotal(const std::string& total, int max) {
     return "$" + digits.substr(0, width - 2) + "." + digits.substr(width - 2);
 }
 
+platform::Vec2 Util::FitWithin(platform::Vec2 size, float most) {
+    const float larger = std::max(size.x, size.y);
+    return larger > most ? size * (most / larger) : size;
+}
+
 }  // namespace tumblewick::supermarket

@@ -12,6 +12,8 @@ struct Util {
     // The money text of `max` digits: the first `max` characters of `total` padded with leading
     // zeros, "." before the last two when `max` > 2, and "$" in front ("5", 3 → "$0.05").
     static std::string GetDisplayTotal(const std::string& total, int max);
+    // The size scaled down, keeping its proportions, so that its larger side is at most `most`.
+    static platform::Vec2 FitWithin(platform::Vec2 size, float most);
 };
 
 }  // namespace tumblewick::supermarket

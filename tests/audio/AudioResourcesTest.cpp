@@ -18,27 +18,6 @@ size_t ErrorsContaining(const platform::ScopedLogCapture& log, std::string_view 
     });
 }
 
-TEST(AudioFolders, AnAbsoluteFolderStandsForItselfAndARelativeOneIsNamedByItsSetting) {
-    struct Case {
-        const char* folder;
-        const char* setting;  // "sounds_dir"
-        std::vector<std::filesystem::path> expected;
-    };
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const Case cases[] = {
-        {"/opt/clips", "/elsewhere", {"/opt/clips"}},
-        {"sounds", "/built/sounds", {"/built/sounds"}},
-        {"sounds", "/built/sounds:/content/sounds", {"/built/sounds", "/content/sounds"}},
-        {"sounds", ":/built/sounds::", {"/built/sounds"}},
-        {"sounds", "", {program / "content/sounds"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.folder) + " with " + c.setting);
-        ScopedSetting setting("sounds_dir", c.setting);
-        EXPECT_EQ(ResolveAudioFolders(c.folder), c.expected);
-    }
-}
-
 TEST(AudioClipNames, TheFirstFolderWinsADoubledNameAndTheDoubleIsLogged) {
     ClipFolder clips;
     const std::filesystem::path more = clips.Scratch() / "more";

@@ -4,30 +4,38 @@
 # goods lie. The screenshots the scripts take are kept beside the test as NAME-FILE.png.
 # usage: playroom_case.sh BINARY NAME [--expect-file PATH]... [--expect-near OBJECT X Y TOLERANCE]...
 #                         [--expect-value RECORD KEY VALUE]... [--expect-text PATH TEXT]...
-#                         [--log-count N TEXT]... [--only-data FILE]... [--signal SIGNAL]
+#                         [--expect-no-text PATH TEXT]... [--expect-match PATH REGEX]...
+#                         [--log-count N TEXT]... [--only-data FILE]...
+#                         [--signal SIGNAL] [--expect-pictures FOLDER COUNT WIDTH HEIGHT]
 #                         -- SCRIPT... [-- PROGRAM_ARGS...]
 # With --signal, the first script plays on until the program is sent SIGNAL, as soon as the
 # script has taken its screenshot "ready.png"; the program must then end by itself with status 0.
 # Paths are relative to the run's folder, whose data folder is "data". A saved position is
 # the object's "x" and "y" in the room's record of data/ptddata.txt; a saved value is the
 # value of KEY in the record RECORD there: a saved object, or "rec" and "processed_rec", the
-# global records. --expect-text wants the file to hold the text; --log-count wants N lines
-# holding the text over all the runs (pass --log-level info to the program for the
+# global records. --expect-text wants the file to hold the text, --expect-no-text wants it not
+# to, --expect-match wants a line matching the extended regular expression; --log-count wants N
+# lines holding the text over all the runs (pass --log-level info to the program for the
 # information lines). With --only-data, the data folder holds no file but those named and the
-# unpacked pack (gameplay/).
+# unpacked pack (gameplay/). --expect-pictures wants exactly COUNT PNG files in data/FOLDER, each
+# of that size.
 set -u
 binary=$1 name=$2
 shift 2
-files=() near=() values=() text_files=() texts=() counts=() count_texts=() only=() signal=""
+files=() near=() values=() text_files=() texts=() absent_files=() absent_texts=() match_files=() matches=()
+counts=() count_texts=() only=() pictures=() signal=""
 while [[ $# -gt 0 && $1 != "--" ]]; do
   case $1 in
     --expect-file) files+=("$2"); shift 2 ;;
     --expect-near) near+=("$2 $3 $4 $5"); shift 5 ;;
     --expect-value) values+=("$2 $3 $4"); shift 4 ;;
     --expect-text) text_files+=("$2"); texts+=("$3"); shift 3 ;;
+    --expect-match) match_files+=("$2"); matches+=("$3"); shift 3 ;;
+    --expect-no-text) absent_files+=("$2"); absent_texts+=("$3"); shift 3 ;;
     --log-count) counts+=("$2"); count_texts+=("$3"); shift 3 ;;
     --only-data) only+=("$2"); shift 2 ;;
     --signal) signal=$2; shift 2 ;;
+    --expect-pictures) pictures+=("$2 $3 $4 $5"); shift 5 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -96,6 +104,15 @@ for i in "${!text_files[@]}"; do
   grep -qF -- "${texts[$i]}" "${text_files[$i]}" 2>/dev/null ||
     { echo "${text_files[$i]} does not hold ${texts[$i]}" >&2; failed=1; }
 done
+for i in "${!match_files[@]}"; do
+  grep -qE -- "${matches[$i]}" "${match_files[$i]}" 2>/dev/null ||
+    { echo "${match_files[$i]} has nothing matching ${matches[$i]}" >&2; failed=1; }
+done
+for i in "${!absent_files[@]}"; do
+  if grep -qF -- "${absent_texts[$i]}" "${absent_files[$i]}" 2>/dev/null; then
+    echo "${absent_files[$i]} holds ${absent_texts[$i]}" >&2; failed=1
+  fi
+done
 for i in "${!counts[@]}"; do
   found=$(grep -cF -- "${count_texts[$i]}" log.txt)
   [[ $found -eq ${counts[$i]} ]] ||
@@ -108,5 +125,20 @@ if [[ ${#only[@]} -gt 0 ]]; then
     [[ $allowed -eq 1 ]] || { echo "unexpected file in the data folder: $file" >&2; failed=1; }
   done < <(cd data && find . -type f ! -path './gameplay/*' | sed 's|^\./||')
 fi
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+for entry in "${pictures[@]}"; do
+  read -r folder count width height <<<"$entry"
+  shopt -s nullglob
+  found=(data/"$folder"/*.png)
+  shopt -u nullglob
+  [[ ${#found[@]} -eq $count ]] || { echo "data/$folder holds ${#found[@]} pictures, expected $count" >&2; failed=1; }
+  for png in "${found[@]}"; do
+    [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+      { echo "$png is not a PNG file" >&2; failed=1; continue; }
+    size=$(png_size "$png")
+    [[ $size == "$width $height" ]] || { echo "$png is $size, expected $width $height" >&2; failed=1; }
+  done
+done
 [[ $failed -eq 0 ]] || cat log.txt >&2
 exit $failed

@@ -24,7 +24,7 @@ TEST(EnglishNumberWords, SpellsTheNumbersOfTheSums) {
     }
 }
 
-TEST(GateQuestion, IsASumInWordsWhoseAnswerHasTwoDifferentDigitsThatBothVary) {
+TEST(GateQuestion, IsAProductInWordsWhoseAnswerHasTwoDifferentDigitsThatBothVary) {
     platform::Random random(20261224);
     std::set<int> tens, units;
     for (int i = 0; i < 2000; ++i) {
@@ -33,16 +33,18 @@ TEST(GateQuestion, IsASumInWordsWhoseAnswerHasTwoDifferentDigitsThatBothVary) {
         ASSERT_GE(answer, 20);
         ASSERT_LE(answer, 98);
         ASSERT_NE(answer / 10, answer % 10) << answer;
-        ASSERT_GE(q.m_first, 10);
-        ASSERT_GE(q.m_second, 10);
+        ASSERT_GE(q.m_first, 2);
+        ASSERT_LE(q.m_first, 9);
+        ASSERT_GE(q.m_second, 2);
+        ASSERT_LE(q.m_second, 9);
         const std::string text = q.Text();
         ASSERT_TRUE(std::none_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
             << text;
-        ASSERT_EQ(text, EnglishNumberWords(q.m_first) + " plus " + EnglishNumberWords(q.m_second));
+        ASSERT_EQ(text, EnglishNumberWords(q.m_first) + " times " + EnglishNumberWords(q.m_second) + "?");
         tens.insert(answer / 10);
         units.insert(answer % 10);
     }
-    EXPECT_EQ(tens, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(tens, (std::set<int>{2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(units, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 

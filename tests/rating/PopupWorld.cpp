@@ -45,7 +45,8 @@ PopupWorld::PopupWorld(const std::string& menuObjects, const std::string& roomOb
       device_(platform::MakeSilentAudioDevice()),
       current_(device_.get()) {
     platform::UsePersistentDataPath(data_.Path());
-    for (const char* clip : {"pop.wav", "button.wav", "wrong.wav"}) {
+    for (const char* clip :
+         {"pop.wav", "button.wav", "wrong.wav", "bg_kids_menu.wav", "bg_kids_gameplay.wav"}) {
         EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / clip, 2400));
     }
     const std::filesystem::path scenes = content_ / "scenes";
@@ -81,6 +82,22 @@ void PopupWorld::EditTemplate(const std::string& name, const std::function<void(
 
 void PopupWorld::WithoutSystem(const std::string& systemTemplate) {
     std::erase(systems_, systemTemplate);
+}
+
+void PopupWorld::WithSystem(const std::string& systemTemplate) {
+    systems_.push_back(systemTemplate);
+}
+
+void PopupWorld::WriteScene(const std::string& name, const std::string& json) {
+    platform::test::WriteText(content_ / "scenes" / (name + ".json"), json);
+}
+
+void PopupWorld::SetBuildList(const std::vector<std::string>& scenes) {
+    platform::Json list = platform::Json::object();
+    list["scenes"] = scenes;
+    list["scenes"].push_back("Boot");
+    list["start"] = "Boot";
+    platform::test::WriteText(content_ / "scenes/build.json", list.dump());
 }
 
 void PopupWorld::Start(std::string_view scene) {

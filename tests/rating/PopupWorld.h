@@ -30,7 +30,8 @@ using platform::Vec2;
 // "Canvas/Under", a full-screen button that leaves for "Room", so a touch that gets through the
 // popups is seen. The screen is 1280 x 720, so a canvas unit is a pixel. Frames run as the
 // program runs them, 1/60 s each, with real pointer input. Addresses are recorded, not opened,
-// and the sounds "pop", "button" and "wrong" exist. The persistent data folder is the test's.
+// and the sounds "pop", "button" and "wrong" and both music tracks exist. The persistent data folder is the
+// test's.
 class PopupWorld {
 public:
     // `menuObjects` and `roomObjects`: JSON arrays of the pretend objects of each scene.
@@ -41,6 +42,14 @@ public:
     void EditTemplate(const std::string& name, const std::function<void(platform::Json&)>& edit);
     // Before Start: the engine goes without this system template ("systems/ParentalGate").
     void WithoutSystem(const std::string& systemTemplate);
+    // Before Start: the engine has this system template too, after the others.
+    void WithSystem(const std::string& systemTemplate);
+    // Before Start: a scene of the test's own (the scene file's JSON), and the build list, whose
+    // first scene is the menu; "Boot" is the start scene after them.
+    void WriteScene(const std::string& name, const std::string& json);
+    void SetBuildList(const std::vector<std::string>& scenes);
+    // The folder the sound clips are loaded from, where a test may add its own before Start.
+    const std::filesystem::path& SoundsFolder() const { return sounds_.Path(); }
     const std::filesystem::path& ContentRoot() const { return content_.Path(); }
     // Starts the program and goes to the scene; again, it starts afresh over the same data.
     void Start(std::string_view scene = "Menu");

@@ -83,12 +83,14 @@ Tree ReadTree(const fs::path& folder) {
     return tree;
 }
 
-// Everything in the data folder but the pack folder and the saved files: what an install left.
+// Everything in the data folder but the pack folder, the saved files and the album's folder: what an install
+// left.
 std::vector<std::string> Leftovers(const fs::path& data) {
     std::vector<std::string> left;
     for (const auto& item : fs::directory_iterator(data)) {
         const std::string name = item.path().filename().string();
-        if (name != "gameplay" && !name.ends_with(".txt")) left.push_back(name);
+        // The album's picture folder is made at every start.
+        if (name != "gameplay" && name != "screenshot" && !name.ends_with(".txt")) left.push_back(name);
     }
     return left;
 }

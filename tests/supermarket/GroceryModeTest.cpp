@@ -1,27 +1,19 @@
 // The shopping scenes and the lobby through real pointer input, on the drag tests' stage: an
 // 800 x 600 overlay canvas whose centre (0, 0) is the screen point (400, 300).
 #include <string>
+#include <vector>
 
 #include "src/core/QrvEngine.h"
 #include "src/pretend/components/PtdDraggable.h"
 #include "src/supermarket/KgmGroceryModeBase.h"
 #include "src/supermarket/KgmListShop.h"
 #include "src/supermarket/KgmSystem.h"
-#include "tests/pretend/components/DragStage.h"
+#include "tests/supermarket/SupermarketStage.h"
 
 namespace tumblewick::supermarket {
 namespace {
 
 using platform::Vec2;
-using quorvane::pretend::test::DragStage;
-
-const char* const kFruit = R"({"name": "fruit", "components": [{"type": "KgmAisleData", "Id": "fruit",
-    "GroceryItems": [{"Id": "apple", "Sprite": "gameplay/art/apple", "Price": 120},
-                     {"Id": "pear", "Sprite": "gameplay/art/pear", "Price": 110},
-                     {"Id": "plum", "Sprite": "gameplay/art/plum", "Price": 90},
-                     {"Id": "fig", "Sprite": "gameplay/art/fig", "Price": 80},
-                     {"Id": "lime", "Sprite": "gameplay/art/lime", "Price": 70},
-                     {"Id": "kiwi", "Sprite": "gameplay/art/kiwi", "Price": 60}]}]})";
 
 // A rack of 20 x 20 goods (hit tests see 160 x 160) at (x, 100) of the 1200-wide aisle.
 std::string Rack(const std::string& name, const std::string& path, int x, const std::string& good) {
@@ -45,7 +37,8 @@ std::string Mode(const std::string& type, const std::string& fields, const std::
       {"name": "Aisle", "rect": {"size": [1200, 600]}, "children": [)" +
            aisleChildren + R"(]},
       {"name": "Shopper", "rect": {"anchors": [0, 0], "pos": [100, 100], "size": [100, 100]}, "components": [
-        {"type": "AnimEvents"}, {"type": "PtdObject"}, {"type": "PtdAnimationEvent", "m_animationProperties": [
+        {"type": "Animator", "controller": "Shopper"}, {"type": "AnimEvents"}, {"type": "PtdObject"},
+        {"type": "PtdAnimationEvent", "m_defaultAnim": "Idle", "m_animationProperties": [{"m_animName": "Animation_Walk"},
           {"m_animName": "Animation_GetItemSupermarket", "m_isOneTimeAnim": true}]}, {"type": "KmgCustomerMover"}],
        "children": [{"name": "Cart", "rect": {"pos": [200, 0], "size": [100, 100]}}]},
       {"name": "Caption", "components": [{"type": "Text"}]},
@@ -59,25 +52,14 @@ std::string Mode(const std::string& type, const std::string& fields, const std::
            more + R"(]}])";
 }
 
-const char* const kEmptyScene = R"({"objects": []})";
-
-class GroceryMode : public DragStage {
+class GroceryMode : public test::SupermarketStage {
 protected:
-    void EnterMode(const std::string& objects, Vec2 screen = {800, 600}) {
-        StageContent stage;
-        stage.systems = {"systems/KgmSystem"};
-        stage.templates = {{"aisledata/fruit", kFruit}};
-        stage.scenes = {{"Scanner", kEmptyScene}, {"Cashier", kEmptyScene}, {"Map", kEmptyScene}};
-        stage.screen = screen;
-        Enter(objects, stage);
-    }
-    KgmSystem& System() { return *quorvane::core::QrvEngine::Instance()->GetSystem<KgmSystem>(); }
+    void EnterMode(const std::string& objects) { EnterShop(objects); }
     KgmGroceryModeBase& ModeOf() { return *Find("Mode").GetComponent<KgmGroceryModeBase>(); }
     std::string Caption() { return Find("Caption").GetComponent<platform::Text>()->text; }
     // From a good at screen (x, 400) onto the cart at (300, 100), or far off to (700, 500).
     void Cart(float x) { DragBy({x, 400}, Vec2{300, 100} - Vec2{x, 400}); }
     void Miss(float x) { DragBy({x, 400}, Vec2{700, 500} - Vec2{x, 400}); }
-    std::string Scene() { return world_->ActiveSceneName(); }
 };
 
 const std::string kTwoRacks = Rack("Rack1", "Canvas/Main/Mode/Aisle", -300, "apple") + ", " +
@@ -94,11 +76,15 @@ TEST_F(GroceryMode, AFixedCountCountsDownGoodsGoBackUntilDoneThenTheNextSceneFol
     EXPECT_EQ(ParentName("Item"), "Rack1");
     EXPECT_EQ(Pos("Item"), (Vec2{0, 0})) << "glided back to its place";
 
+    EXPECT_FALSE(Playing("item_to_cart")) << "a miss carts nothing";
     Cart(225);
     EXPECT_EQ(Caption(), "Drag 1 items into your basket");
     EXPECT_EQ(System().GetCurrentGroceriesTotal("fruit"), 1);
+    EXPECT_TRUE(Playing("item_to_cart"));
+    Frames(40);  // the clip is over
     Cart(425);
     EXPECT_EQ(Caption(), "Well Done!");
+    EXPECT_TRUE(Playing("item_to_cart"));
 
     Cart(425);  // done: the rack's other good stays
     EXPECT_EQ(System().GetCurrentGroceriesTotal("fruit"), 2);
@@ -133,12 +119,31 @@ TEST_F(GroceryMode, HoldingAnArrowScrollsTheAisleToItsEndThenWalksTheShopperAndB
     EXPECT_EQ(Find("Back").GetComponent<platform::Image>()->color, (platform::Color{1, 1, 1, 1}));
 }
 
-TEST_F(GroceryMode, TheAisleIsSquashedOnlyOnScreensWiderThanTwoToOne) {
-    for (const auto& [screen, squashed] :
-         {std::pair{Vec2{1302, 600}, true}, std::pair{Vec2{1200, 600}, false}}) {
-        EnterMode(Mode("KgmGroceryMode", "", kTwoRacks), screen);
-        EXPECT_FLOAT_EQ(Find("Aisle").Transform().localScale.y, squashed ? 0.9f : 1.0f) << screen.x;
-    }
+TEST_F(GroceryMode, ARandomCountPlaysItsOwnPrompt) {
+    EnterMode(Mode("KgmGroceryMode", R"(, "m_isRandomMaxItem": true, "m_randomMaxItem": [
+                       {"maxItem": 2, "sfxName": "shop_7items"}, {"maxItem": 3, "sfxName": "lets_shop"}])",
+                   kTwoRacks));
+    const bool two = Caption() == "Drag 2 items into your basket";
+    ASSERT_TRUE(two || Caption() == "Drag 3 items into your basket") << Caption();
+    Frames(15);  // past the prompt's 0.2 s
+    EXPECT_TRUE(Playing(two ? "shop_7items" : "lets_shop"));
+    EXPECT_FALSE(Playing(two ? "lets_shop" : "shop_7items"));
+    EXPECT_FALSE(Playing("shop_5items"));
+}
+
+TEST_F(GroceryMode, NoWalkingWhileTheShopperPicksAGoodAndWalkingAgainAfter) {
+    EnterMode(Mode("KgmGroceryMode", R"(, "m_maxItem": 3, "m_isUsingGetTween": true)", kTwoRacks));
+    Cart(225);
+    ASSERT_TRUE(ModeOf().IsPicking());
+    const Vec2 forward{740, 540};
+    const float start = Pos("Aisle").x;
+    Down(forward);
+    Frames(10);  // the picking animation lasts 0.5 s
+    EXPECT_FLOAT_EQ(Pos("Aisle").x, start);
+    Frames(30);
+    EXPECT_FALSE(ModeOf().IsPicking());
+    EXPECT_LT(Pos("Aisle").x, start) << "walking again";
+    Up(forward);
 }
 
 TEST_F(GroceryMode, ALaneAsksForWhatItLacksAndTheMapsFifteenthGoodLeadsToTheCashier) {
@@ -157,37 +162,86 @@ TEST_F(GroceryMode, ALaneAsksForWhatItLacksAndTheMapsFifteenthGoodLeadsToTheCash
     EXPECT_EQ(Scene(), "Cashier") << "15 in the map's cart while the lane still asks for 1";
 }
 
-// Three segments of three racks, each drawing all three onto a list of nine: every segment's last
-// good shows the next, and the last segment's finishes the list.
-TEST_F(GroceryMode, AListOfThreeSegmentsOfThreeCanBeFinished) {
+// A shopping list: segment s (from 0) holds racks of its goods at aisle x -300 + 300 s + 100 r and
+// draws them all onto a list of as many entries, under which a "move" chain swells the list.
+// `aisleMore` goes into the aisle beside the segments.
+std::string ListMode(const std::vector<std::vector<std::string>>& segmentGoods,
+                     const std::string& aisleMore = "") {
     const std::string s = "Canvas/Main/Mode/Aisle/Segment";
-    const char* goods[] = {"apple", "pear", "plum", "fig", "lime", "kiwi", "apple", "pear", "plum"};
-    std::string segments;
-    for (int seg = 0; seg < 3; ++seg) {
+    std::string segments, paths, entries;
+    int total = 0;
+    for (size_t seg = 0; seg < segmentGoods.size(); ++seg) {
+        const std::string name = std::to_string(seg + 1);
         std::string racks;
-        for (int r = 0; r < 3; ++r) {
-            racks += (r ? ", " : "") + Rack("Rack" + std::to_string(r + 1), s + std::to_string(seg + 1),
-                                            -300 + 100 * r, goods[seg * 3 + r]);
+        for (size_t r = 0; r < segmentGoods[seg].size(); ++r) {
+            racks += (r ? ", " : "") + Rack("Rack" + std::to_string(r + 1), s + name,
+                                            -300 + 300 * static_cast<int>(seg) + 100 * static_cast<int>(r),
+                                            segmentGoods[seg][r]);
         }
-        segments += (seg ? ", " : "") + std::string(R"({"name": "Segment)") + std::to_string(seg + 1) +
-                    R"(", "components": [{"type": "KgmListShopSegment", "m_maxItem": 3}], "children": [)" +
-                    racks + "]}";
+        segments += (seg ? ", " : "") + std::string(R"({"name": "Segment)") + name +
+                    R"(", "components": [{"type": "KgmListShopSegment", "m_maxItem": )" +
+                    std::to_string(segmentGoods[seg].size()) + R"(}], "children": [)" + racks + "]}";
+        paths += (seg ? ", \"" : "\"") + s + name + "\"";
+        total += static_cast<int>(segmentGoods[seg].size());
     }
-    std::string entries;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < total; ++i) {
+        const std::string entry = "Entry" + std::to_string(i);
         entries +=
-            (i ? ", " : "") + std::string(R"({"name": "Entry)") + std::to_string(i) +
+            (i ? ", " : "") + std::string(R"({"name": ")") + entry +
             R"(", "active": false, "components": [{"type": "Image"}, {"type": "KgmListShopInventoryItem",
-                   "m_image": "Canvas/Main/Mode/List/Entry)" +
-            std::to_string(i) + R"("}]})";
+                   "m_image": "Canvas/Main/Mode/List/)" +
+            entry + R"("}]})";
     }
-    EnterMode(Mode(
-        "KgmListShop", R"(, "m_maxItem": 9, "m_segments": [")" + s + R"(1", ")" + s + R"(2", ")" + s + R"(3"],
-                   "m_inventory": "Canvas/Main/Mode/List")",
-        segments,
-        R"(, {"name": "List", "rect": {"pos": [0, 280]}, "components": [{"type": "KgmListShopInventory"}],
+    return Mode(
+        "KgmListShop",
+        ", \"m_maxItem\": " + std::to_string(total) + ", \"m_segments\": [" + paths +
+            R"(], "m_inventory": "Canvas/Main/Mode/List")",
+        segments + aisleMore,
+        R"(, {"name": "List", "rect": {"pos": [0, 280]}, "components": [{"type": "KgmListShopInventory"},
+                   {"type": "TweenScale", "m_tweenData": {"m_id": "move"}, "m_type": 2, "m_scaleData": [
+                     {"m_scale": [1.2, 1.2], "m_tween": {"m_timeData": {"m_duration": {"m_min": 0.25, "m_max": 0.25}}}}]}],
                    "children": [)" +
-            entries + "]}"));
+            entries + "]}");
+}
+
+TEST_F(GroceryMode, AListTakesOnlyItsShownGoodsAndItsSegmentsLastShowsTheNextOne) {
+    EnterMode(ListMode({{"apple", "pear"}, {"plum", "fig"}},
+                       ", " + Rack("Kiwi", "Canvas/Main/Mode/Aisle", -100, "kiwi")));
+    const auto item = [&](const std::string& rack) -> platform::SceneObject& {
+        return At("Canvas/Main/Mode/Aisle/" + rack + "/Item");
+    };
+    EXPECT_EQ(Caption(), "Drag 4 items into your basket");
+
+    Cart(525);  // where the hidden second segment's plum is
+    EXPECT_EQ(item("Segment2/Rack1").Transform().anchoredPosition, (Vec2{0, 0}));
+    Cart(425);  // the kiwi is not on the list
+    Frames(20);
+    EXPECT_EQ(item("Kiwi").Parent()->Name(), "Kiwi");
+    EXPECT_EQ(item("Kiwi").Transform().anchoredPosition, (Vec2{0, 0})) << "glided back";
+    EXPECT_EQ(Caption(), "Drag 4 items into your basket");
+
+    Cart(225);
+    EXPECT_FALSE(Find("Segment2").ActiveSelf());
+    Cart(325);
+    EXPECT_TRUE(Find("Segment2").ActiveSelf());
+    EXPECT_TRUE(Playing("end_customer2"));
+    Frames(10);
+    EXPECT_GT(Find("List").Transform().localScale.x, 1.0f) << "\"move\" plays";
+    Frames(50);
+    EXPECT_GT(Pos("Aisle").x, -ModeOf().MoveLimitX()) << "still gliding after a second";
+    Frames(70);
+    EXPECT_FLOAT_EQ(Pos("Aisle").x, -ModeOf().MoveLimitX()) << "the last segment is seen";
+
+    Cart(200);
+    Cart(300);
+    EXPECT_EQ(Caption(), "Well Done!");
+    EXPECT_EQ(System().GetCurrentGroceriesTotal("fruit"), 4);
+}
+
+// Three segments of three: every segment's last good shows the next, and the last segment's
+// finishes the list.
+TEST_F(GroceryMode, AListOfThreeSegmentsOfThreeCanBeFinished) {
+    EnterMode(ListMode({{"apple", "pear", "plum"}, {"fig", "lime", "kiwi"}, {"apple", "pear", "plum"}}));
     auto& list = *Find("Mode").GetComponent<KgmListShop>();
     for (int seg = 0; seg < 3; ++seg) {
         EXPECT_EQ(list.SegmentIdx(), seg);
@@ -197,7 +251,7 @@ TEST_F(GroceryMode, AListOfThreeSegmentsOfThreeCanBeFinished) {
         }
         Frames(130);  // the glide to this segment is over
         const float aisle = Pos("Aisle").x;
-        for (int r = 0; r < 3; ++r) Cart(400 + aisle - 300 + 100 * r);
+        for (int r = 0; r < 3; ++r) Cart(400 + aisle - 300 + 300 * seg + 100 * r);
     }
     EXPECT_EQ(Caption(), "Well Done!");
     EXPECT_EQ(System().GetCurrentGroceriesTotal("fruit"), 9);

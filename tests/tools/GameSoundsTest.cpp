@@ -30,8 +30,10 @@ struct ClipCase {
     double maxSeconds;
 };
 
-const ClipCase kEffects[] = {{"button", 0.05, 1.5}, {"pop", 0.05, 1.5},   {"tick", 0.05, 1.5},
-                             {"cling", 0.05, 1.5},  {"wrong", 0.05, 1.5}, {"minigame_end", 0.05, 1.5}};
+const ClipCase kEffects[] = {{"button", 0.05, 1.5},   {"pop", 0.05, 1.5},      {"tick", 0.05, 1.5},
+                             {"cling", 0.05, 1.5},    {"wrong", 0.05, 1.5},    {"minigame_end", 0.05, 1.5},
+                             {"logo", 0.3, 2.0},      {"mole_hit", 0.05, 1.5}, {"mole_ouch", 0.05, 1.5},
+                             {"score_pop", 0.05, 1.5}};
 // The supermarket's effects; the store's ambience is longer.
 const ClipCase kSupermarketEffects[] = {
     {"ambience_store", 1.0, 4.0},  {"logo", 0.05, 1.5},           {"bag_insert", 0.05, 1.5},
@@ -53,6 +55,8 @@ const ClipCase kGardenEffects[] = {{"munch", 0.05, 1.5},  {"shake", 0.05, 1.5}, 
 // The toy room's; its tune is a loop of its own.
 const ClipCase kToyRoomEffects[] = {{"block", 0.05, 1.5}, {"honk", 0.05, 1.5},  {"choo", 0.05, 1.5},
                                     {"ding", 0.05, 1.5},  {"whirr", 0.05, 1.5}, {"boing", 0.05, 1.5}};
+const ClipCase kArtEffects[] = {
+    {"shutter", 0.05, 1.5}, {"stamp", 0.05, 1.5}, {"scribble", 0.05, 1.5}, {"trash", 0.05, 1.5}};
 const ClipCase kMusic[] = {
     {"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}, {"bg_toyroom", 8.0, 16.0}};
 
@@ -150,6 +154,7 @@ std::vector<ClipCase> AllClips() {
     clips.insert(clips.end(), std::begin(kLivingRoomEffects), std::end(kLivingRoomEffects));
     clips.insert(clips.end(), std::begin(kGardenEffects), std::end(kGardenEffects));
     clips.insert(clips.end(), std::begin(kToyRoomEffects), std::end(kToyRoomEffects));
+    clips.insert(clips.end(), std::begin(kArtEffects), std::end(kArtEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());

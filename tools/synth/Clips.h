@@ -17,6 +17,8 @@ std::vector<const Clip*> GardenClips();
 
 // The toy room's: a block, a horn, a train, a bell, a wind-up key, a spring, and its tune.
 std::vector<const Clip*> ToyRoomClips();
+// The art room's and the album's: a shutter, a stamp, a crayon's scribble and the bin.
+std::vector<const Clip*> ArtClips();
 
 // The dress-up and car scenes: parts changing, the roster, its popups and the showroom's horn.
 std::vector<const Clip*> DressUpClips();

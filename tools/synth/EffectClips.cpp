@@ -121,11 +121,47 @@ const Clip kGrow{
 
 // clang-format on
 
+// Whack-a-mole: a soft bonk on a hit, a low boing on the prickly one, a rising blip as the
+// score floats up.
+const Clip kMoleHit{
+    .name = "mole_hit",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks = {{&kClick, 0.7, {{0, 0.04, "G4"}}}, {&kBubble, 1.0, {{0, 0.1, "C5", 1.0, -7}}}},
+};
+
+const Clip kMoleOuch{
+    .name = "mole_ouch",
+    .bpm = 60,
+    .peakDbfs = -6,
+    .tracks = {{&kHollow, 1.0, {{0, 0.28, "A2", 1.0, 5}}}},
+};
+
+const Clip kScorePop{
+    .name = "score_pop",
+    .bpm = 60,
+    .peakDbfs = -8,
+    .tracks = {{&kBlip, 1.0, {{0, 0.08, "E5", 1.0, 12}}}},
+};
+
+// The menu's welcome: a bright rising figure on mallets over a bell and a soft bass.
+const Clip kLogo{
+    .name = "logo",
+    .bpm = 60,
+    .peakDbfs = -4,
+    .tracks =
+        {
+            {&kMallet, 1.0, {{0, 0.1, "G4"}, {0.1, 0.1, "C5"}, {0.2, 0.1, "E5"}, {0.3, 0.35, "G5"}}},
+            {&kBell, 0.5, {{0.3, 0.5, "C6"}, {0.45, 0.5, "E6", 0.6}}},
+            {&kSoftBass, 0.5, {{0, 0.5, "C3"}}},
+        },
+};
+
 }  // namespace
 
 std::vector<const Clip*> EffectClips() {
-    return {&kButton,    &kPop,   &kTick,    &kCling,  &kWrong, &kMinigameEnd,
-            &kRadioTune, &kParty, &kFanfare, &kWobble, &kGrow};
+    return {&kButton,  &kPop,    &kTick, &kCling, &kWrong,   &kMinigameEnd, &kRadioTune, &kParty,
+            &kFanfare, &kWobble, &kGrow, &kLogo,  &kMoleHit, &kMoleOuch,    &kScorePop};
 }
 
 }  // namespace synth

@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (const auto& clips : {synth::EffectClips(), synth::SupermarketClips(), synth::GardenClips(),
-                              synth::MusicClips(), synth::ToyRoomClips(), synth::DressUpClips()}) {
+    for (const auto& clips :
+         {synth::EffectClips(), synth::SupermarketClips(), synth::GardenClips(), synth::MusicClips(),
+          synth::ToyRoomClips(), synth::ArtClips(), synth::DressUpClips()}) {
         for (const synth::Clip* clip : clips) ok = WriteClip(*clip, folder) && ok;
     }
     return ok ? 0 : 1;

@@ -5,7 +5,7 @@
 
 namespace quorvane::pretend {
 
-// Asks for a rewarded advertisement; sends m_onRewardedEv once it was watched.
+// Asks for a rewarded advertisement; m_onRewardedEv is sent once it was watched.
 struct AdsRewardedEv : BaseReceiverEv {
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

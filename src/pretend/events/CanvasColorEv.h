@@ -5,7 +5,7 @@
 
 namespace quorvane::pretend {
 
-// Changes the drawing colour.
+// Changes the drawer's colour to m_color.
 struct CanvasColorEv : BaseReceiverEv {
     template <class T>
     static void Describe(platform::TypeBuilder<T>& t) {

@@ -39,5 +39,14 @@ TEST(Clock, AnInjectedSourceAnswersUntilItsScopeEnds) {
     EXPECT_GT(UnixSeconds(), 1700000000);  // the system clock is back
 }
 
+TEST(Clock, StepClockMovesOnlyByItsStepsAndKeepsTheDate) {
+    StepClock steps;
+    const ScopedClockOverride use(steps);
+    EXPECT_EQ(RealtimeSinceStartup(), 0.0);
+    for (int i = 0; i < 60; ++i) steps.Advance(1.0 / 60.0);
+    EXPECT_NEAR(RealtimeSinceStartup(), 1.0, 1e-9);
+    EXPECT_GT(UnixSeconds(), 1700000000);
+}
+
 }  // namespace
 }  // namespace platform

@@ -24,6 +24,16 @@ std::string BootScene(const std::vector<std::string>& systems) {
            list + "]}]}]}";
 }
 
+// The fixture's persisters with more beside them.
+std::string PersistersTemplate(const std::vector<std::string>& persisters) {
+    std::string children = R"({"name": "PtdPersister", "components": [{"type": "PtdPersister"}]})";
+    for (const std::string& type : persisters) {
+        children += R"(, {"name": ")" + type + R"(", "components": [{"type": ")" + type + R"("}]})";
+    }
+    return R"({"name": "GamePersisters", "components": [{"type": "GamePersisters"}], "children": [)" +
+           children + "]}";
+}
+
 const char* const kListener = R"({"name": "Listener", "components": [{"type": "PtdObject"},
     {"type": "FixtureReactor", "m_label": "heard", "m_listenEvs": [{"m_type": 1, "m_eventId": "",
      "m_compareEvType": 1, "m_senderId": "", "m_compareSenderType": 1}]}]})";
@@ -86,9 +96,14 @@ void DragStage::Enter(const std::string& objects, const StageContent& stage) {
     std::filesystem::remove_all(content / "templates");
     std::filesystem::create_directories(content / "scenes");
     std::filesystem::create_directories(content / "templates/systems");
-    std::filesystem::create_symlink(POSY_TEST_DIR
-                                    "/pretend/fixtures/content/templates/systems/GamePersisters.json",
-                                    content / "templates/systems/GamePersisters.json");
+    if (stage.persisters.empty()) {
+        std::filesystem::create_symlink(POSY_TEST_DIR
+                                        "/pretend/fixtures/content/templates/systems/GamePersisters.json",
+                                        content / "templates/systems/GamePersisters.json");
+    } else {
+        platform::test::WriteText(content / "templates/systems/GamePersisters.json",
+                                  PersistersTemplate(stage.persisters));
+    }
     std::filesystem::create_symlink(POSY_SOURCE_DIR "/content/templates/systems/AudioSystem.json",
                                     content / "templates/systems/AudioSystem.json");
     // A system whose template the stage writes itself (a fixture system) is not the game's.

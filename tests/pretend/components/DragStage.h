@@ -42,7 +42,8 @@ class DragStage : public ::testing::Test {
 protected:
     // What a stage may add to the program: more engine systems (templates of the game's content,
     // or of its own templates, after the audio system), templates of its own, more scenes in the build list,
-    // scene controllers beside the game controller, another screen size, and shared particle emitters.
+    // scene controllers beside the game controller, another screen size, shared particle emitters, and
+    // more persisters.
     struct StageContent {
         std::vector<std::string> systems;
         std::vector<std::pair<std::string, std::string>> templates;  // name, JSON text
@@ -50,6 +51,7 @@ protected:
         std::string controllers;  // JSON objects (comma-separated) beside "Controller", started after it
         Vec2 screen{800, 600};
         std::vector<std::string> gameParticles;  // the game controller's shared emitters, by path
+        std::vector<std::string> persisters;     // persister types beside the fixture's PtdPersister
     };
 
     ~DragStage() override { Leave(); }

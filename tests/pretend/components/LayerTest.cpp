@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneObject.h"
-#include "src/pretend/components/ComponentControllerStandIn.h"
+#include "src/pretend/components/PtdDrawingController.h"
 #include "src/pretend/components/PtdLayerable.h"
 #include "tests/pretend/components/CollisionWorld.h"
 
@@ -30,7 +30,7 @@ protected:
             reporter_, *world_.Object(id).ComponentSystem().GetComponent<PtdLayerable>());
     }
 
-    ComponentControllerStandIn reporter_;
+    PtdDrawingController reporter_;  // any other controller
 };
 
 TEST_F(LayerTest, AtStartTheLowestBaseIsDrawnLastAndEqualBasesKeepTheirOrder) {

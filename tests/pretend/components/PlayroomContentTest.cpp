@@ -34,7 +34,8 @@ protected:
         platform::test::WriteText(
             scenes / "build.json",
             // The doors' other scenes are listed so the content check lets the rooms load; none is entered.
-            R"({"scenes": ["Menu", "Playroom", "LivingRoom", "Lobby", "Garden", "ToyRoom", "Start"], "start": "Start"})");
+            R"({"scenes": ["Menu", "Playroom", "LivingRoom", "Lobby", "Garden", "ToyRoom", "ArtRoom", "Start"],)"
+            R"( "start": "Start"})");
         platform::test::WriteText(scenes / "Start.json", R"({"objects": [{"name": "Engine", "components": [
             {"type": "QrvEngine", "m_systemTemplates": ["systems/GamePersisters", "systems/PtdSystem"]}]}]})");
         catalog_ = std::make_unique<platform::ContentCatalog>(content_.Path());

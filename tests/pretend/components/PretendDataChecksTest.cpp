@@ -1,4 +1,4 @@
-// Scene data that the tap, puzzle, counter and random components cannot work with is refused
+// Scene data that the tap, puzzle, counter, random, drawing and screen components cannot work with is refused
 // when the scene is read (at load and by --check-content), naming the file, the object and the field.
 #include <filesystem>
 #include <fstream>
@@ -67,10 +67,25 @@ TEST(PretendDataChecks, BrokenComponentDataIsRefusedWithFileObjectAndField) {
          {at +
           "PtdSelectionWithContainer.m_reference: \"Canvas/Room/Thing/Picture\" needs a first child with an "
           "Image to show the picture"}},
+        {"a canvas without dabs or the dab to copy",
+         R"([{"type": "PtdCanvas", "m_canvasArea": "Canvas/Room/Thing", "m_maxCapacity": 0}])",
+         {at + "PtdCanvas.m_maxCapacity: must be at least 1",
+          at + "PtdCanvas.m_reference: needs an image to paint with"}},
+        {"a stamp without its picture or the place for stamps",
+         R"([{"type": "PtdRenderer"}])",
+         {at + "PtdRenderer.m_reference: needs the stamp's image",
+          at + "PtdRenderer.m_parentArea: needs the area the stamps go under"}},
+        {"a screen mode switch without the scaler to switch",
+         R"([{"type": "PtdScreenController", "m_setScreenMode": true}])",
+         {at + "PtdScreenController.m_setScreenMode: needs m_mainCanvasScaler, the scaler whose mode it "
+               "switches"}},
         {"all well",
          R"([{"type": "PtdPuzzleable", "m_puzzleables": ["Canvas/Room/Candle"]},
              {"type": "PtdSelection", "m_reference": "Canvas/Room/Thing/Picture"},
-             {"type": "PtdRandomNumber", "m_minNumber": 0, "m_maxNumber": 0}])",
+             {"type": "PtdRandomNumber", "m_minNumber": 0, "m_maxNumber": 0},
+             {"type": "PtdCanvas", "m_canvasArea": "Canvas/Room/Thing", "m_reference": "Canvas/Room/Thing/Picture",
+              "m_maxCapacity": 3},
+             {"type": "PtdRenderer", "m_reference": "Canvas/Plain", "m_parentArea": "Canvas/Room/Thing"}])",
          {}},
     };
     for (const Case& c : cases) {

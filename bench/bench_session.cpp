@@ -15,31 +15,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/audio/SilentAudioDevice.h"
-#include "platform/core/World.h"
-#include "platform/input/PointerRouter.h"
-#include "platform/render/SpriteLibrary.h"
-#include "platform/scene/ContentCatalog.h"
-#include "platform/services/DataFolder.h"
-#include "platform/services/Log.h"
-#include "platform/ui/Canvas.h"
-#include "platform/window/HeadlessDisplay.h"
-#include "tests/support/ScratchFolder.h"
+#include "bench/support/GameSession.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-const fs::path kProgram = POSY_BUILD_DIR "/posyvale";
-const fs::path kContent = POSY_SOURCE_DIR "/content";
-constexpr float kFrame = 1.0f / 60.0f;
 
 // An X server of our own for the window runs, on a free display; no name when Xvfb cannot start.
 class VirtualDisplay {
@@ -78,42 +61,7 @@ private:
     std::string name_;
 };
 
-// A data folder of its own, with the pack unpacked by a first start of the program.
-struct DataFolder {
-    platform::test::ScratchFolder folder;
-    const fs::path& path = folder.Path();
-    // A window's frames come as fast as it draws them, so the loading screen takes many.
-    fs::path script = path / "until_menu.json";
-
-    DataFolder() {
-        std::ofstream(script) << R"([{"until_scene": "Menu", "max_frames": 1000000}, {"wait": 1}])";
-        Run();
-    }
-    // The program to its first menu frame, headless or in a window on `display`; false when it
-    // did not get there.
-    bool Run(const std::string& display = {}) const {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const std::string data = (path / "data").string(), program = kProgram.string(),
-                              run = script.string();
-            if (display.empty()) {
-                ::execl(program.c_str(), program.c_str(), "--headless", "--log-level", "error", "--data-dir",
-                        data.c_str(), "--script", run.c_str(), static_cast<char*>(nullptr));
-            } else {
-                ::setenv("DISPLAY", display.c_str(), 1);
-                ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-                ::execl(program.c_str(), program.c_str(), "--log-level", "error", "--data-dir", data.c_str(),
-                        "--script", run.c_str(), static_cast<char*>(nullptr));
-            }
-            ::_exit(127);
-        }
-        int status = 0;
-        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-               WEXITSTATUS(status) == 0;
-    }
-};
-
-void TimeStarts(benchmark::State& state, const DataFolder& data, const std::string& display) {
+void TimeStarts(benchmark::State& state, const bench::DataFolder& data, const std::string& display) {
     for (auto _ : state) {
         const auto began = Clock::now();
         if (!data.Run(display)) {
@@ -128,7 +76,7 @@ void TimeStarts(benchmark::State& state, const DataFolder& data, const std::stri
 }
 
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
-    const DataFolder data;
+    const bench::DataFolder data;
     TimeStarts(state, data, {});
     state.SetLabel("headless, fixed 1/60 s steps: the program's own work");
 }
@@ -140,69 +88,11 @@ void BM_StartToFirstMenuFrameInWindow(benchmark::State& state) {
         state.SkipWithError("no virtual display (Xvfb)");
         return;
     }
-    const DataFolder data;
+    const bench::DataFolder data;
     TimeStarts(state, data, display.Name());
     state.SetLabel("window on Xvfb, real time: the wait a child sees");
 }
 BENCHMARK(BM_StartToFirstMenuFrameInWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// The program's frame, as the headless backend runs it, in the playroom.
-struct Playroom {
-    DataFolder data;
-    platform::ScopedLogCapture quiet;
-    std::unique_ptr<platform::Display> display;
-    std::unique_ptr<platform::AudioDevice> audio = platform::MakeSilentAudioDevice();
-    std::unique_ptr<platform::SpriteLibrary> sprites;
-    platform::ContentCatalog content{kContent};
-    platform::World world;
-    platform::PointerRouter router{world};
-
-    Playroom(int width, int height) : display(platform::OpenHeadlessDisplay(width, height)) {
-        platform::UsePersistentDataPath(data.path / "data");
-        platform::SetAudio(audio.get());
-        sprites = std::make_unique<platform::SpriteLibrary>(
-            std::vector<fs::path>{kContent / "sprites", platform::PersistentDataPath()});
-        platform::SetSprites(sprites.get());
-        std::vector<std::string> errors;
-        content.LoadBuildList(errors);
-        world.SetSceneSource(&content);
-        world.SetScreenSize(display->ScreenSize());
-        for (int i = 0; i < 600 && world.ActiveSceneName() != "Menu"; ++i) {
-            if (i == 0) world.LoadScene("Boot");
-            Frame();
-        }
-        world.LoadScene("Playroom");
-        Frame();
-    }
-    ~Playroom() {
-        world.Shutdown();
-        platform::SetSprites(nullptr);
-        platform::SetAudio(nullptr);
-        platform::UsePersistentDataPath({});
-    }
-    void Frame() {
-        platform::LayoutRootCanvases(world);
-        world.GetInput().BeginFrame();
-        router.Dispatch(world.GetInput());
-        audio->Advance(kFrame);
-        world.Update(kFrame);
-        world.EndFrame();
-        platform::LayoutRootCanvases(world);
-        display->RenderFrame(world);
-    }
-    // Where the object's centre is on screen, as a script finds it: by its path, or by its name alone for
-    // what moves from one parent to another.
-    std::optional<platform::Vec2> ScreenPoint(const char* path) const {
-        const std::string_view name(path);
-        const platform::SceneObject* object =
-            name.find('/') == std::string_view::npos ? world.Find(name) : world.FindPath(name);
-        if (!object) return std::nullopt;
-        const platform::RectTransform& t = object->Transform();
-        const platform::Vec2 at = t.LocalToWorld().Apply(t.LocalRect().center());
-        const platform::Canvas* canvas = platform::Canvas::RootOf(*object);
-        return canvas ? canvas->WorldToScreen(at) : at;
-    }
-};
 
 // A finger's round: down on the apple, 40 frames carrying it to the place, up, 20 frames to settle.
 class Carrying {
@@ -210,7 +100,7 @@ public:
     static constexpr int kFramesPerRound = 62;
 
     // Input for the coming frame; false when the apple or the place cannot be found.
-    bool Step(Playroom& room) {
+    bool Step(bench::GameSession& room) {
         const int frame = frame_++ % kFramesPerRound;
         platform::Input& input = room.world.GetInput();
         if (frame == 0) {
@@ -246,7 +136,7 @@ void ReportFrames(benchmark::State& state, std::vector<double> ms) {
 
 // Arguments: width, height, and 1 when a finger carries the apple about.
 void BM_PlayroomFrame(benchmark::State& state) {
-    Playroom room(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    bench::GameSession room("Playroom", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (room.world.ActiveSceneName() != "Playroom") {
         state.SkipWithError("the playroom did not load");
         return;

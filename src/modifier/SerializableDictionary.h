@@ -6,10 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/scene/FieldCodec.h"
-#include "platform/services/Log.h"
 
 namespace tumblewick::modifier {
 
@@ -59,48 +56,53 @@ concept IsSerializableDictionary = requires {
 
 namespace platform {
 
+namespace detail {
+// The JSON side of a saved dictionary, kept out of the header. False, with an error, when `j`
+// is no object; a list that is missing is handed out as null.
+bool DictionaryLists(const Json& j, const Json*& keys, const Json*& values, ReadContext& ctx);
+// Makes `out` {"keyData": [], "valueData": []} and hands out the two lists to be filled.
+void SetDictionary(Json& out, Json*& keys, Json*& values);
+void LogDroppedEntries(size_t keys, size_t values, ReadContext& ctx);
+}  // namespace detail
+
 template <class D>
 struct FieldCodec<D, std::enable_if_t<tumblewick::modifier::IsSerializableDictionary<D>>> {
     using K = typename D::Entry::first_type;
     using V = typename D::Entry::second_type;
 
     static void Read(const Json& j, D& out, ReadContext& ctx) {
-        if (!j.is_object()) {
-            ctx.Error(std::string("expected an object with keyData and valueData, got ") +
-                      detail::JsonKind(j));
-            return;
-        }
+        const Json* keyList = nullptr;
+        const Json* valueList = nullptr;
+        if (!detail::DictionaryLists(j, keyList, valueList, ctx)) return;
         std::vector<K> keys;
         std::vector<V> values;
-        if (auto it = j.find("keyData"); it != j.end()) {
+        if (keyList) {
             FieldScope scope(ctx, "keyData");
-            FieldCodec<std::vector<K>>::Read(*it, keys, ctx);
+            FieldCodec<std::vector<K>>::Read(*keyList, keys, ctx);
         }
-        if (auto it = j.find("valueData"); it != j.end()) {
+        if (valueList) {
             FieldScope scope(ctx, "valueData");
-            FieldCodec<std::vector<V>>::Read(*it, values, ctx);
+            FieldCodec<std::vector<V>>::Read(*valueList, values, ctx);
         }
         const size_t count = std::min(keys.size(), values.size());
-        if (keys.size() != values.size()) {
-            const std::string where =
-                ctx.FieldPath().empty() ? ctx.File() : ctx.File() + ": " + ctx.FieldPath();
-            LogError(where + ": keyData has " + std::to_string(keys.size()) + " entries and valueData " +
-                     std::to_string(values.size()) + "; the last " +
-                     std::to_string(std::max(keys.size(), values.size()) - count) + " are dropped");
-        }
+        if (keys.size() != values.size()) detail::LogDroppedEntries(keys.size(), values.size(), ctx);
         out.Clear();
         for (size_t i = 0; i < count; ++i) out.Set(keys[i], std::move(values[i]));
     }
-    static Json Write(const D& v) {
-        Json keys = Json::array();
-        Json values = Json::array();
+    static void Write(const D& v, Json& out) {
+        Json* keys = nullptr;
+        Json* values = nullptr;
+        detail::SetDictionary(out, keys, values);
         for (const auto& [key, value] : v) {
-            keys.push_back(FieldCodec<K>::Write(key));
-            values.push_back(FieldCodec<V>::Write(value));
+            FieldCodec<K>::Write(key, detail::Append(*keys));
+            FieldCodec<V>::Write(value, detail::Append(*values));
         }
-        Json j = Json::object();
-        j["keyData"] = std::move(keys);
-        j["valueData"] = std::move(values);
+    }
+    // The dictionary's JSON tree, for code that includes the JSON library.
+    template <class J = Json>
+    static J Write(const D& v) {
+        J j;
+        Write(v, j);
         return j;
     }
     static void Copy(const D& from, D& to, const CloneMap&) { to = from; }

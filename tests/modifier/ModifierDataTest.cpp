@@ -1,6 +1,8 @@
 // Part states, looks as key and value lists, the default looks and look merging.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/FieldContext.h"
 #include "platform/services/Log.h"
 #include "src/modifier/ModifierConstants.h"

@@ -20,7 +20,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* Usage() {
     return "usage: posyvale [--headless] [--frames N] [--size WxH] [--data-dir DIR] [--content DIR]\n"
            "                [--pack-base URL] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
-           "                [--check-content] [--list-types] [--log-level info|error]\n";
+           "                [--frame-report FILE] [--check-content] [--list-types] [--log-level "
+           "info|error]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -69,6 +70,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script) || o.script.empty()) return fail("--script needs a file");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
+        } else if (a == "--frame-report") {
+            if (!value(o.frameReport) || o.frameReport.empty()) return fail("--frame-report needs a file");
         } else if (a == "--log-level") {
             if (!value(o.logLevel) || (o.logLevel != "info" && o.logLevel != "error")) {
                 return fail("--log-level is info or error");

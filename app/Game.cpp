@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include "app/FrameReport.h"
+
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "platform/anim/AnimationLibrary.h"
@@ -117,6 +120,8 @@ int Game::Run(const std::string& startScene) {
                     [this](const std::string& file) { display_->RequestScreenshot(file); }, kHeadlessStep};
     int status = 0;
     long frame = 0;
+    std::optional<FrameReport> report;
+    if (!options_.frameReport.empty()) report.emplace();
     double last = platform::RealtimeSinceStartup();
     // Headless time is the frames' fixed steps, not the machine's speed.
     platform::StepClock stepClock;
@@ -142,7 +147,18 @@ int Game::Run(const std::string& startScene) {
             dt = std::min(static_cast<float>(now - last), kMaxFrameSeconds);
             last = now;
         }
+        const std::string scene = report ? world_->ActiveSceneName() : std::string();
+        const auto began = std::chrono::steady_clock::now();
         Frame(dt);
+        if (report) {
+            const double took =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            // A scene loads at the end of the frame that asked for it.
+            if (world_->ActiveSceneName() != scene)
+                report->AddLoad(world_->ActiveSceneName(), took);
+            else
+                report->AddFrame(scene, took, frame);
+        }
         stepClock.Advance(dt);
         ++frame;
         if (lastFrame) break;
@@ -150,6 +166,7 @@ int Game::Run(const std::string& startScene) {
     // Asked to end (the window closed, SIGTERM, SIGINT): what the child did since the last save is kept.
     if (display_->QuitRequested()) world_->Suspend();
     display_->FlushScreenshots();
+    if (report && !report->Write(options_.frameReport) && status == 0) status = 2;
     return status;
 }
 

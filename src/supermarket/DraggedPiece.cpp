@@ -19,10 +19,10 @@ void DraggedPiece::MakeDragHandler() {
     m_dragHandler->OnEndSwipeListeners.push_back([this](const auto& ev) { OnEndSwipe(ev); });
 }
 
-void DraggedPiece::FollowFinger(const quorvane::ui::SwipeEventData& ev) {
+void DraggedPiece::MoveByScreen(platform::Vec2 screenDelta) {
     const platform::Vec3 scale = quorvane::util::RootTransformOf(*m_rectTransform).localScale;
     if (scale.x == 0.0f || scale.y == 0.0f) return;
-    m_rectTransform->anchoredPosition += platform::Vec2{ev.Delta.x / scale.x, ev.Delta.y / scale.y};
+    m_rectTransform->anchoredPosition += platform::Vec2{screenDelta.x / scale.x, screenDelta.y / scale.y};
 }
 
 void DraggedPiece::GlideTo(platform::Vec2 to, float seconds) {

@@ -29,7 +29,9 @@ protected:
     // Keeps the piece's own transform and listens to its drags.
     void MakeDragHandler();
     // The drag's movement, in the root canvas's units.
-    void FollowFinger(const quorvane::ui::SwipeEventData& ev);
+    void FollowFinger(const quorvane::ui::SwipeEventData& ev) { MoveByScreen(ev.Delta); }
+    // Moves by a distance in screen pixels, in the units of the scaled root canvas.
+    void MoveByScreen(platform::Vec2 screenDelta);
     void GlideTo(platform::Vec2 to, float seconds);
     void GlideFromTo(platform::Vec2 from, platform::Vec2 to, float seconds);
     // Moves along the glide; true on the step that ends it.

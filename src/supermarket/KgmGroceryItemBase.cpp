@@ -19,12 +19,6 @@ void KgmGroceryItemBase::InitItem(IGroceryMode& controller, platform::RectTransf
     m_isDraggable = true;
 }
 
-quorvane::util::CenteredRect KgmGroceryItemBase::Rect() const {
-    quorvane::util::CenteredRect rect = quorvane::util::RectWorldPos(*m_rectTransform);
-    rect.size = rect.size * HitScale;
-    return rect;
-}
-
 void KgmGroceryItemBase::OnDragStart() {
     if (platform::RectTransform* layer = m_controller->DragLayer())
         Object()->SetParent(&layer->Owner(), true);

@@ -17,8 +17,6 @@ class IGroceryMode;
 // carted; otherwise it glides back to its place on the rack and can be dragged again.
 class KgmGroceryItemBase : public KgmDragPiece, public IGroceryItem {
 public:
-    // Hit tests see a good this many times its own size, so a small hand need not aim.
-    static constexpr float HitScale = 8.0f;
     // A carted good's larger side is at most this.
     static constexpr float CartedSize = 70.0f;
 
@@ -27,7 +25,7 @@ public:
     void UpdateItem(float dt) { UpdateGlide(dt); }
 
     const std::string& Id() const override { return m_id; }
-    quorvane::util::CenteredRect Rect() const override;
+    quorvane::util::CenteredRect Rect() const override { return DraggedPiece::Rect(); }
     platform::SpritePtr Sprite() const override { return m_image ? m_image->sprite : nullptr; }
 
     template <class T>

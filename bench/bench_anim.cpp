@@ -13,7 +13,7 @@
 #include "platform/anim/ControllerReader.h"
 #include "platform/anim/IAnimationEventReceiver.h"
 #include "platform/core/World.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "platform/archive/ZipArchive.h"
 #include "platform/core/World.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/services/DataFolder.h"
 #include "src/download/PackInstaller.h"
 #include "src/download/QrvZipDownloaderWebRequest.h"

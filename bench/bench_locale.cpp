@@ -14,7 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Files.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/CJson.h"
 #include "src/shell/LocaleSceneManager.h"
 #include "src/shell/LocaleText.h"

@@ -7,7 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/window/HeadlessDisplay.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "bench/support/BenchSupport.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneReader.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/tween/CTweenChainer.h"
 #include "src/tween/CTweenMove.h"
 

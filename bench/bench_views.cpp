@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/tween/CTweenMove.h"
 #include "src/ui/CViewManager.h"
 

@@ -9,7 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/ReadContext.h"
 #include "platform/scene/SceneReader.h"
 
 namespace bench {

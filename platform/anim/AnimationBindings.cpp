@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/ContentIndex.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/scene/FieldCodec.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 namespace platform {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/ContentIndex.h"
+#include "platform/scene/Json.h"
 
 namespace platform {
 

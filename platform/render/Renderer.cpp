@@ -12,10 +12,15 @@
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/TextRenderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ParticleEffect.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/render/TextureCache.h"
 #include "platform/text/TextRenderer.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 

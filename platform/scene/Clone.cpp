@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Log.h"
 
@@ -57,7 +58,7 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& original) {
     std::vector<PendingCopy> pending;
     auto copy = CopyStructure(original, map, pending);
     // Fields last, once every original has its copy to be pointed at.
-    for (const PendingCopy& p : pending) detail::CopyRecord(*p.info, p.from, p.to, map);
+    for (const PendingCopy& p : pending) RecordCodec::Copy(*p.info, p.from, p.to, map);
     return copy;
 }
 

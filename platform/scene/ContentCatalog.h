@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/ContentIndex.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/Templates.h"
 
 namespace platform {

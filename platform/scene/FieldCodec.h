@@ -12,7 +12,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vector.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/FieldScope.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/ReadContext.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 
 namespace platform {
 

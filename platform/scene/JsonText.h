@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 
 namespace platform::detail {
 

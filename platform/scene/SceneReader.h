@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/core/SceneObject.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/ReadContext.h"
+#include "platform/scene/ReferenceScope.h"
 
 namespace platform {
 

@@ -6,14 +6,13 @@
 
 #include <cstdlib>
 
-#include "platform/scene/JsonText.h"
 #include "platform/services/Assert.h"
 
 namespace platform {
 
 Json TypeInfo::Defaults::operator()() const {
     void* instance = make();
-    Json fields = detail::WriteRecord(*type, instance);
+    Json fields = RecordCodec::Write(*type, instance);
     free(instance);
     return fields;
 }
@@ -92,64 +91,6 @@ std::string TypeNameOf(const std::type_info& type) {
     std::free(demangled);
     const size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
-void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx) {
-    if (!j.is_object()) {
-        ctx.Error(std::string("expected an object, got ") + JsonKind(j));
-        return;
-    }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const FieldInfo* field = info.FindField(it.key());
-        if (!field) {
-            if (ctx.StrictFields()) {
-                FieldScope scope(ctx, it.key());
-                ctx.Error("unknown field of " + info.name);
-            }
-            continue;
-        }
-        FieldScope scope(ctx, it.key());
-        field->read(instance, it.value(), ctx);
-    }
-    // A record may live in a list that grows while the file is read, so its rules run now.
-    if (!info.checks.empty()) {
-        DataCheck check(ctx);
-        for (const auto& rule : info.checks) rule(instance, check);
-    }
-}
-
-void WriteRecord(const TypeInfo& info, const void* instance, Json& out) {
-    out = Json::object();
-    for (const FieldInfo& f : info.fields) f.write(instance, out[f.name]);
-}
-
-Json WriteRecord(const TypeInfo& info, const void* instance) {
-    Json j;
-    WriteRecord(info, instance, j);
-    return j;
-}
-
-void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out) {
-    out += '{';
-    bool first = true;
-    for (const FieldInfo& f : info.fields) {
-        if (!first) out += ',';
-        first = false;
-        AppendJsonString(f.name, out);
-        out += ':';
-        f.writeText(instance, out);
-    }
-    out += '}';
-}
-
-void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map) {
-    for (const FieldInfo& f : info.fields) f.copy(from, to, map);
-}
-
-void VisitRecords(const TypeInfo& info, const void* instance, const RecordVisitor& visit) {
-    for (const FieldInfo& f : info.fields) {
-        if (f.ops->visit) f.ops->visit(f, instance, visit);
-    }
 }
 
 }  // namespace detail

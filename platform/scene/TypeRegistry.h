@@ -10,7 +10,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/scene/DataCheck.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/services/Assert.h"
 
 namespace platform {
@@ -29,8 +31,6 @@ struct RecordInside<std::vector<T>> : RecordInside<T> {};
 template <class T>
 struct RecordInside<std::optional<T>> : RecordInside<T> {};
 }  // namespace detail
-// Hands over a described record held in a field: its description and where it is.
-using RecordVisitor = std::function<void(const TypeInfo& type, const void* record)>;
 
 // One described field: its name and how to read, write and clone it on an instance.
 // Its operations are plain functions made once per field type and owner type, with the
@@ -156,17 +156,6 @@ struct TypeInfo {
     }
 };
 
-namespace detail {
-void ReadRecord(const TypeInfo& info, void* instance, const Json& j, ReadContext& ctx);
-void WriteRecord(const TypeInfo& info, const void* instance, Json& out);
-Json WriteRecord(const TypeInfo& info, const void* instance);
-// The same record as compact JSON text, straight from the fields: what WriteRecord(...).dump() gives.
-void WriteRecordText(const TypeInfo& info, const void* instance, std::string& out);
-void CopyRecord(const TypeInfo& info, const void* from, void* to, const CloneMap& map);
-// Every described record in the instance's fields, in field order, each before the records it holds.
-void VisitRecords(const TypeInfo& info, const void* instance, const RecordVisitor& visit);
-}  // namespace detail
-
 // Collects a type's fields and methods. Types describe themselves once:
 //   template <class T> static void Describe(TypeBuilder<T>& t) { Base::Describe(t); t.Field("m_x", &T::m_x);
 //   }
@@ -192,7 +181,7 @@ public:
         return *this;
     }
 
-    // Lets code that walks records (detail::VisitRecords) look at this type as its base B.
+    // Lets code that walks records (RecordCodec::Visit) look at this type as its base B.
     template <class B>
     TypeBuilder& As() {
         static_assert(std::is_base_of_v<B, C>, "As<B>() names a base of the described type");
@@ -301,9 +290,9 @@ private:
 // Plain records (event data, saved records): a JSON object of their fields, in declaration order.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Component, T>>> {
-    static void Read(const Json& j, T& out, ReadContext& ctx) { detail::ReadRecord(Info(), &out, j, ctx); }
+    static void Read(const Json& j, T& out, ReadContext& ctx) { RecordCodec::Read(Info(), &out, j, ctx); }
     static std::string TypeName() { return Info().name; }
-    static void Write(const T& v, Json& out) { detail::WriteRecord(Info(), &v, out); }
+    static void Write(const T& v, Json& out) { RecordCodec::Write(Info(), &v, out); }
     // The record's JSON tree, for code that includes the JSON library.
     // (A template, so only callers that do need it whole.)
     template <class J = Json>
@@ -312,9 +301,9 @@ struct FieldCodec<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Com
         Write(v, j);
         return j;
     }
-    static void WriteText(const T& v, std::string& out) { detail::WriteRecordText(Info(), &v, out); }
+    static void WriteText(const T& v, std::string& out) { RecordCodec::WriteText(Info(), &v, out); }
     static void Copy(const T& from, T& to, const CloneMap& map) {
-        detail::CopyRecord(Info(), &from, &to, map);
+        RecordCodec::Copy(Info(), &from, &to, map);
     }
 
 private:
@@ -340,7 +329,7 @@ struct FieldVisit<T, std::enable_if_t<DescribedType<T> && !std::is_base_of_v<Com
     static void Visit(const T& v, const RecordVisitor& visit) {
         static const TypeInfo& info = TypeRegistry::Instance().Of<T>();
         visit(info, &v);
-        VisitRecords(info, &v, visit);
+        RecordCodec::Visit(info, &v, visit);
     }
 };
 

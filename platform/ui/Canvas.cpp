@@ -1,39 +1,13 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/ui/CanvasScaler.h"
 
 namespace platform {
 
-POSY_REGISTER_TYPE(Camera)
 POSY_REGISTER_TYPE(Canvas)
-POSY_REGISTER_TYPE(CanvasScaler)
-
-namespace {
-Vec2 ScreenOf(const Component& c) {
-    const World* w = c.GetWorld() ? c.GetWorld() : World::Current();
-    return w ? w->ScreenSize() : Vec2{1280, 720};
-}
-}  // namespace
-
-float Camera::UnitsPerPixel() const {
-    const Vec2 screen = ScreenOf(*this);
-    return screen.y > 0 ? 2.0f * orthographicSize / screen.y : 1.0f;
-}
-
-Vec2 Camera::ScreenToWorld(Vec2 screen) const {
-    return Transform().WorldPosition().xy() + (screen - ScreenOf(*this) * 0.5f) * UnitsPerPixel();
-}
-
-Vec2 Camera::WorldToScreen(Vec2 world) const {
-    return (world - Transform().WorldPosition().xy()) / UnitsPerPixel() + ScreenOf(*this) * 0.5f;
-}
-
-Vec2 Camera::ViewportToWorld(Vec2 viewport) const {
-    return ScreenToWorld(Vec2::Scale(viewport, ScreenOf(*this)));
-}
 
 bool Canvas::IsRoot() const {
     for (SceneObject* o = Object()->Parent(); o; o = o->Parent()) {
@@ -56,27 +30,6 @@ Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
     return renderMode == CanvasRenderMode::Camera && camera ? camera->WorldToScreen(world) : world;
-}
-
-float CanvasScaler::ScaleFor(Vec2 screen) const {
-    if (scaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
-        referenceResolution.y <= 0) {
-        return scaleFactor;
-    }
-    const float sx = screen.x / referenceResolution.x;
-    const float sy = screen.y / referenceResolution.y;
-    switch (screenMatchMode) {
-        case ScreenMatchMode::Expand:
-            return std::min(sx, sy);
-        case ScreenMatchMode::Shrink:
-            return std::max(sx, sy);
-        case ScreenMatchMode::MatchWidthOrHeight: {
-            // Blended in log space so that doubling either side weighs the same.
-            const float w = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-            return std::exp2((1.0f - w) * std::log2(sx) + w * std::log2(sy));
-        }
-    }
-    return 1.0f;
 }
 
 void LayoutRootCanvases(World& world) {

@@ -3,7 +3,6 @@
 namespace platform {
 
 POSY_REGISTER_TYPE(CanvasGroup)
-POSY_REGISTER_TYPE(Mask)
 
 bool GroupsAllowInteraction(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {

@@ -23,11 +23,4 @@ public:
 // False when a canvas group on the object or above it says not interactable.
 bool GroupsAllowInteraction(const SceneObject& object);
 
-// Clips drawing and touches of its subtree to its own rect.
-class Mask final : public Component {
-public:
-    template <class T>
-    static void Describe(TypeBuilder<T>&) {}
-};
-
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/math/Vector.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/scene/JsonParse.h"
+#include "platform/scene/RecordCodec.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "platform/services/Settings.h"
@@ -55,7 +56,7 @@ std::string Summary(const std::vector<std::string>& errors) {
 bool JsonDataSerializer::SaveRecord(const platform::TypeInfo& type, const void* data,
                                     const std::filesystem::path& path) {
     std::string text;
-    platform::detail::WriteRecordText(type, data, text);
+    platform::RecordCodec::WriteText(type, data, text);
     return platform::WriteFileAtomic(path, text);
 }
 
@@ -77,7 +78,7 @@ bool JsonDataSerializer::LoadRecord(const platform::TypeInfo& type, void* data,
         return false;
     }
     platform::ReadContext context(path.string(), false);
-    platform::detail::ReadRecord(type, data, *json, context);
+    platform::RecordCodec::Read(type, data, *json, context);
     if (!context.Ok()) {
         MoveAside(path, Summary(context.Errors()));
         return false;

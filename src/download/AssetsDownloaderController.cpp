@@ -7,7 +7,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/ISceneStarter.h"
 #include "src/core/QrvEngine.h"
 #include "src/download/ZipDownloaderSystem.h"

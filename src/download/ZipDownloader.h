@@ -7,7 +7,7 @@
 
 #include "platform/archive/ZipArchive.h"
 #include "platform/core/Component.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Scheduler.h"
 #include "src/download/IZipDownloader.h"

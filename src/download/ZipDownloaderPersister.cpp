@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "src/core/PersisterFile.h"
 
 namespace quorvane::zipdownloader {

@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "src/core/ISystem.h"
 #include "src/core/Timer.h"
 #include "src/gallery/GalleryFileNames.h"

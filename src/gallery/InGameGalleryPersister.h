@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 #include "platform/scene/TypeRegistry.h"
 #include "src/core/IPersister.h"
 #include "src/gallery/InGameGalleryPersisterData.h"

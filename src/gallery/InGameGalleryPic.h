@@ -9,7 +9,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/RawImage.h"
 
 namespace quorvane::ingamegallery {
 

@@ -6,7 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/gallery/GalleryImageData.h"
 
 namespace quorvane::ingamegallery {

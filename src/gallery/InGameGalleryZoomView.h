@@ -7,7 +7,8 @@
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "src/tween/CTweenChainer.h"
 
 namespace quorvane::ingamegallery {

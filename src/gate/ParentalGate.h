@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/ISystem.h"
 #include "src/gate/GateQuestion.h"
 #include "src/tween/CTweenChainer.h"

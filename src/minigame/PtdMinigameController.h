@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/audio/SfxData.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/GamePersisters.h"

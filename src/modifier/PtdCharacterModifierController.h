@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/modifier/ModifierCharacterModel.h"
 #include "src/modifier/ModifierCoreController.h"
 #include "src/modifier/PtdModifierStructure.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/modifier/IModifierStructure.h"
 #include "src/modifier/ModifierComponent.h"
 #include "src/modifier/PtdModifierComponentRect.h"

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/modifier/PtdModifierComponentRect.h"
 
 namespace tumblewick::modifier {

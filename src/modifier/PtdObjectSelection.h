@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace tumblewick::modifier {
 

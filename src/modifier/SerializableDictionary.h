@@ -1,12 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/FieldScope.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/ReadContext.h"
 
 namespace tumblewick::modifier {
 

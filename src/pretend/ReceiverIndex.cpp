@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/PtdComponentActive.h"
@@ -28,11 +29,11 @@ bool ReceiversOf(const IActiveComponent& component, std::vector<const BaseReceiv
     const platform::TypeInfo* type =
         instance ? platform::TypeRegistry::Instance().Find(typeid(*instance)) : nullptr;
     if (!type) return false;
-    platform::detail::VisitRecords(*type, dynamic_cast<const void*>(instance),
-                                   [&](const platform::TypeInfo& recordType, const void* record) {
-                                       if (const auto* receiver = recordType.As<BaseReceiverEv>(record))
-                                           receivers.push_back(receiver);
-                                   });
+    platform::RecordCodec::Visit(*type, dynamic_cast<const void*>(instance),
+                                 [&](const platform::TypeInfo& recordType, const void* record) {
+                                     if (const auto* receiver = recordType.As<BaseReceiverEv>(record))
+                                         receivers.push_back(receiver);
+                                 });
     return true;
 }
 

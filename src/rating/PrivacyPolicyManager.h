@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/core/ISystem.h"
 #include "src/core/Timer.h"
 #include "src/tween/CTweenChainer.h"

@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/JsonParse.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/ui/CGestureHandler.h"
 
 namespace tumblewick::posyvale {

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
-
 #include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Text.h"
 #include "src/shell/LocaleCode.h"
 #include "src/shell/LocalizationManager.h"
 #include "src/shell/VoiceBinder.h"

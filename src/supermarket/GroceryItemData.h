@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 namespace tumblewick::supermarket {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 #include "src/util/RectHelpers.h"
 
 namespace tumblewick::supermarket {

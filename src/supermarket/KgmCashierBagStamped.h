@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/supermarket/DraggedPiece.h"
 #include "src/tween/ITween.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TemplateRef.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentBase.h"
 #include "src/supermarket/GroceryItemData.h"

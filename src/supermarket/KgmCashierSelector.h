@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/tween/ITween.h"
 #include "src/ui/CGestureHandler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/supermarket/DraggedPiece.h"
 
 namespace tumblewick::supermarket {

@@ -5,7 +5,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentActive.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/supermarket/IGroceryItem.h"
 #include "src/supermarket/KgmDragPiece.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/Timer.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentBase.h"

@@ -1,7 +1,7 @@
 #include "src/supermarket/KgmHandPointer.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/supermarket/ScaleTweens.h"
 
 namespace tumblewick::supermarket {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 #include "src/supermarket/KgmListShopInventoryItem.h"
 
 namespace tumblewick::supermarket {

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/RectTransform.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/Timer.h"
 #include "src/tween/CTweenChainer.h"
 

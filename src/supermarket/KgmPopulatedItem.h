@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/supermarket/DraggedPiece.h"
 
 namespace tumblewick::supermarket {

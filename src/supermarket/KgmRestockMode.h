@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 #include "src/supermarket/KgmStockingMode.h"
 
 namespace tumblewick::supermarket {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 namespace quorvane::tween {
 

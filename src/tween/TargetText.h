@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/tween/ITweenTarget.h"
 #include "src/tween/ITweenTargetData.h"
 #include "src/tween/TargetGraphicColor.h"

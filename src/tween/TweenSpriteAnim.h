@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/tween/CTween.h"
 #include "src/tween/ITweenTarget.h"
 #include "src/tween/SpriteAnimData.h"

@@ -1,7 +1,7 @@
 #include "src/ui/UIMask.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
 
 namespace quorvane::ui {
 

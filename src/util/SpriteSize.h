@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace quorvane::util {
 

@@ -8,7 +8,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/download/ZipDownloaderPersister.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"

@@ -3,8 +3,9 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/services/Files.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/gallery/InGameGalleryPersister.h"
 #include "src/gallery/LobbyController.h"
 

@@ -6,7 +6,7 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/CSound.h"
 #include "src/core/GamePersisters.h"

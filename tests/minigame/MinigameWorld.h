@@ -15,7 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/scene/ContentCatalog.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 #include "platform/services/Log.h"
 #include "src/audio/SfxManager.h"
 #include "src/minigame/PtdMinigamePersister.h"

@@ -1,5 +1,6 @@
 // The course of a minigame on the frame alone: Ready, the countdown, a timed game, pause, the end
 // panel and replay, with real taps on the panels' buttons.
+#include "platform/ui/CanvasGroup.h"
 #include "src/minigame/PtdMinigameController.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/CanvasGroup.h"
 #include "src/audio/SfxManager.h"
 #include "tests/minigame/MinigameWorld.h"
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/ReadContext.h"
 #include "platform/services/Log.h"
 #include "src/modifier/ModifierConstants.h"
 #include "src/modifier/ModifierExtensions.h"

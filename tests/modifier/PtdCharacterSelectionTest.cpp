@@ -1,7 +1,7 @@
 // The roster of the fixture doll scene, by touch: the first start, adding up to a full roster,
 // selecting, deleting with its confirmation, saving, and damaged files mended as they load.
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/core/JsonDataSerializer.h"
 #include "src/modifier/PtdCharacterModPersister.h"
 #include "src/modifier/PtdCharacterModifierController.h"

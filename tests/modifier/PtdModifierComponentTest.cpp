@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/modifier/PtdModifierComponentMultiObject.h"
 #include "src/modifier/PtdModifierComponentSingleObject.h"
 #include "src/modifier/PtdModifierStructure.h"

@@ -1,6 +1,6 @@
 // Cars in the fixture showroom and garage: the first start's file, choosing the active car by
 // touch, the garage loading it and saving its look, and a showroom of another group.
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/core/JsonDataSerializer.h"
 #include "src/modifier/PtdActiveObjectModifierController.h"
 #include "src/modifier/PtdModifierComponentSingleObject.h"

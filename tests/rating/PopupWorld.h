@@ -10,7 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/scene/ContentCatalog.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 #include "src/gate/ParentalGate.h"
 #include "src/rating/PrivacyPolicyManager.h"
 #include "src/rating/PrivacyPolicyPersister.h"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
@@ -38,7 +39,7 @@ PtdPersisterData SaveWithScenes(int scenes, const std::string& language) {
 }
 
 platform::Json Written(const PtdPersisterData& data) {
-    return platform::detail::WriteRecord(platform::TypeRegistry::Instance().Of<PtdPersisterData>(), &data);
+    return platform::RecordCodec::Write(platform::TypeRegistry::Instance().Of<PtdPersisterData>(), &data);
 }
 
 // A tmpfs of 64 KiB as the data folder for the scope, where the machine lets the test mount one.

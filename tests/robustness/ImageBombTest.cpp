@@ -10,7 +10,7 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "support/DeclaredPng.h"
 #include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"

@@ -16,7 +16,7 @@
 #include "platform/scene/ContentCatalog.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/download/PackInstaller.h"
 #include "src/download/ZipDownloaderPersister.h"
 #include "support/KilledWriter.h"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
@@ -48,7 +49,7 @@ PtdPersisterData SaveNumber(int n) {
 }
 
 platform::Json Written(const PtdPersisterData& data) {
-    return platform::detail::WriteRecord(platform::TypeRegistry::Instance().Of<PtdPersisterData>(), &data);
+    return platform::RecordCodec::Write(platform::TypeRegistry::Instance().Of<PtdPersisterData>(), &data);
 }
 
 // The number of the last save the writer finished, in memory the forked writer shares with the test.

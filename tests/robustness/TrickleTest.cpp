@@ -5,7 +5,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "support/LoopbackHttpServer.h"
 #include "tests/download/DownloadWorld.h"
 

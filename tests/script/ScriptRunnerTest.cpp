@@ -1,4 +1,5 @@
 // Repeated blocks of a script, played tick by tick against a world of one canvas.
+#include "platform/ui/Canvas.h"
 #include "src/script/Script.h"
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
-#include "platform/ui/Canvas.h"
 
 namespace posyvale::test {
 namespace {

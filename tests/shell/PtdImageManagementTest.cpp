@@ -1,5 +1,6 @@
 // Image management: pictures from the data folder mounted into their images on an event and let
 // go on another; a missing, undecodable or badly named one leaves its image empty.
+#include "platform/ui/Image.h"
 #include "src/shell/PtdImageManagement.h"
 
 #include <vector>
@@ -7,7 +8,6 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/services/Files.h"
-#include "platform/ui/Graphic.h"
 #include "tests/pretend/components/DragStage.h"
 
 namespace quorvane::pretend::test {

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/ContentCatalog.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 #include "src/supermarket/Constants.h"
 #include "support/ScratchFolder.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "src/core/QrvEngine.h"
 #include "src/supermarket/Constants.h"
 #include "src/supermarket/KgmAisleData.h"

@@ -2,6 +2,7 @@
 // the cart's goods, and the checkout once the cart holds any.
 #include <string>
 
+#include "platform/ui/Text.h"
 #include "src/supermarket/KgmSystem.h"
 #include "tests/supermarket/SupermarketStage.h"
 

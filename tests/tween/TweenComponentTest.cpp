@@ -8,7 +8,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/tween/TweenChainer.h"
 #include "tests/tween/TweenWorld.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 
 namespace quorvane::tween::test {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/tween/CTweenMove.h"
 #include "tests/tween/TweenWorld.h"
 

@@ -5,7 +5,8 @@
 
 #include "platform/services/Log.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "src/tween/CTweenColor.h"
 #include "src/tween/CTweenFade.h"
 #include "src/tween/CTweenMove.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 
 namespace quorvane::tween::test {
 

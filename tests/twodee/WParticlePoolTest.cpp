@@ -1,3 +1,4 @@
+#include "platform/ui/Canvas.h"
 #include "src/twodee/WParticlePool.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,6 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Canvas.h"
 #include "src/core/ISceneStarter.h"
 
 namespace zindle::twodee {

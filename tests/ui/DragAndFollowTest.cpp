@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Mask.h"
 #include "src/ui/UIDraggable.h"
 #include "src/ui/UIMask.h"
 #include "src/ui/UIParallax.h"

@@ -1,3 +1,5 @@
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "src/ui/CScrollable.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/Canvas.h"
 #include "src/ui/UIScrollable.h"
 #include "tests/ui/UiScene.h"
 

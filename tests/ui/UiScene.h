@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 #include "tests/ui/GestureScene.h"
 
 namespace quorvane::ui::test {

@@ -1,3 +1,4 @@
+#include "platform/ui/Canvas.h"
 #include "src/util/RectHelpers.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <optional>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Canvas.h"
 
 namespace quorvane::util {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/minigame/catching/CatchingItem.h"
 
 namespace tumblewick::posyvale {

@@ -5,7 +5,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Camera.h"
 #include "src/minigame/PtdMinigameController.h"
 
 namespace tumblewick::wackamole {

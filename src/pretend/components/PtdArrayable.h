@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vector.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/components/ArrayImageData.h"
 #include "src/pretend/events/ArrayableEv.h"

@@ -4,7 +4,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/PtdComponentBase.h"
 
 namespace quorvane::pretend {

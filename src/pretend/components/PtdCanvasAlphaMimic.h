@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdFollower.h"
 
 namespace quorvane::pretend {

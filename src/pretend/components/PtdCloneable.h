@@ -6,7 +6,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/events/CloneableEv.h"

@@ -1,7 +1,7 @@
 #include "src/pretend/components/PtdDrawer.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace quorvane::pretend {
 

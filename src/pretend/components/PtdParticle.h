@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/RectTransform.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/core/Timer.h"
 #include "src/pretend/components/IParticle.h"
 #include "src/pretend/components/PtdParticleController.h"

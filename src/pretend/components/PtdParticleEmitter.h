@@ -8,7 +8,7 @@
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
 #include "platform/services/Random.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentActive.h"
 

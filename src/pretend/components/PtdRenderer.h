@@ -2,7 +2,7 @@
 
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/BaseSenderEv.h"
 #include "src/pretend/PtdComponentActive.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdFollower.h"
 
 namespace quorvane::pretend {

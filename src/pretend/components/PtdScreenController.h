@@ -6,8 +6,8 @@
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Mask.h"
 #include "src/core/ISceneController.h"
 
 namespace quorvane::pretend {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdSelectionBase.h"
 
 namespace quorvane::pretend {

@@ -8,7 +8,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/ui/CScrollable.h"

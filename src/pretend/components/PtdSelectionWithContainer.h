@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdSelectionBase.h"
 
 namespace quorvane::pretend {

@@ -3,7 +3,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdSpriteLoader.h"
 #include "src/tween/TweenSpriteAnim.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/BaseReceiverEv.h"
 #include "src/pretend/PtdComponentActive.h"
 

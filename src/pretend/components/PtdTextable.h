@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "src/pretend/IUpdateableComponent.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/events/TextEv.h"

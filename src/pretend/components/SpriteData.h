@@ -4,7 +4,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 namespace quorvane::pretend {
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Log.h"
@@ -20,7 +21,7 @@ namespace fuzz {
 
 template <platform::DescribedType Record>
 platform::Json Written(const Record& record) {
-    return platform::detail::WriteRecord(platform::TypeRegistry::Instance().Of<Record>(), &record);
+    return platform::RecordCodec::Write(platform::TypeRegistry::Instance().Of<Record>(), &record);
 }
 
 inline std::size_t ErrorCount(const platform::ScopedLogCapture& log) {

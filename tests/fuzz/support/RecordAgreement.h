@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/Json.h"
 
 namespace fuzz {
 

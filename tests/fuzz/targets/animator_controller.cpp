@@ -15,7 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzFolder.h"
 

@@ -16,7 +16,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/script/Script.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzFolder.h"

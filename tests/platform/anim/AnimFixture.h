@@ -11,7 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/IAnimationEventReceiver.h"
 #include "platform/core/World.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "support/ScratchFolder.h"
 
 namespace platform::anim_test {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/input/UiTestScene.h"
 
 namespace platform {

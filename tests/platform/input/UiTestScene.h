@@ -4,7 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace platform::test_scene {
 

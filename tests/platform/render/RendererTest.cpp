@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneBuilder.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "support/ScratchFolder.h"
 

@@ -10,7 +10,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/window/Display.h"
 
 namespace platform::render_test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/SceneBuilder.h"
+#include "platform/ui/Text.h"
 #include "platform/window/HeadlessDisplay.h"
 #include "support/ScratchFolder.h"
 

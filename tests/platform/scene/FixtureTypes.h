@@ -8,7 +8,7 @@
 #include "platform/scene/Binding.h"
 #include "platform/scene/TemplateRef.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 // Component and record types the scene fixtures are written in: one field of every kind.
 namespace platform::scene_test {

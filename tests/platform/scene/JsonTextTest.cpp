@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/RecordCodec.h"
 #include "platform/scene/TypeRegistry.h"
 #include "tests/platform/scene/FixtureTypes.h"
 
@@ -37,9 +38,9 @@ TEST(JsonText, RecordTextIsByteForByteTheTreeDump) {
         record.m_label = label;
         record.m_sound.m_id = label;
         std::string text;
-        detail::WriteRecordText(*info, &record, text);
+        RecordCodec::WriteText(*info, &record, text);
         EXPECT_EQ(text,
-                  detail::WriteRecord(*info, &record).dump(-1, ' ', false, Json::error_handler_t::replace))
+                  RecordCodec::Write(*info, &record).dump(-1, ' ', false, Json::error_handler_t::replace))
             << label;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "support/ScratchFolder.h"
 #include "tests/platform/scene/FixtureTypes.h"
 

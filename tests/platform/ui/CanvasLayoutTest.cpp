@@ -1,4 +1,3 @@
-#include "platform/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +5,9 @@
 
 #include "platform/core/World.h"
 
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "support/VectorAsserts.h"
 
 namespace platform {

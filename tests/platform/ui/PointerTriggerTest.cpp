@@ -1,10 +1,10 @@
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerTrigger.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/ui/CanvasGroup.h"
 #include "tests/platform/input/UiTestScene.h"
 #include "tests/platform/scene/FixtureTypes.h"
 

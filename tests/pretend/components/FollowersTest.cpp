@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "tests/pretend/components/ToyStage.h"
 
 namespace quorvane::pretend::test {

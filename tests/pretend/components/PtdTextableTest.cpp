@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/text/Utf8.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "tests/pretend/components/ToyStage.h"
 
 namespace quorvane::pretend::test {

@@ -1,4 +1,4 @@
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/services/Log.h"
 
 #include <curl/curl.h>

@@ -5,7 +5,7 @@
 
 #include "platform/render/ImageCodec.h"
 #include "platform/render/PixelTexture.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/components/PtdSpriteLoaderController.h"
 #include "src/tween/TweenSpriteAnim.h"

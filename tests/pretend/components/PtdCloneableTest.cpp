@@ -2,7 +2,7 @@
 // again last first.
 #include <string>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/PtdGameController.h"
 #include "tests/pretend/components/DragStage.h"
 #include "tests/pretend/components/LifetimeFixtures.h"

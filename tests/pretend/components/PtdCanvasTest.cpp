@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/pretend/components/PtdCanvas.h"
 #include "tests/pretend/components/DragStage.h"
 

@@ -28,6 +28,6 @@ std::string LargeBody();
 //                    client goes (at most kSlowHold)
 //   /redirect-hello  302 to /hello
 //   /redirect-file   302 to a file:// URL
-HttpRoutes HttpClientRoutes();
+HttpRoutes HttpRequestRoutes();
 
 }  // namespace platform::test

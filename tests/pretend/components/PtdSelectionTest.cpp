@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/render/SpriteLibrary.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "tests/pretend/components/TapStage.h"
 #include "tests/support/PictureFiles.h"
 

@@ -1,7 +1,7 @@
 // Fitting a landscape layout to the screen's shape once, as the scene starts.
 #include <string>
 
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "src/pretend/components/PtdScreenController.h"
 #include "tests/pretend/components/DragStage.h"
 

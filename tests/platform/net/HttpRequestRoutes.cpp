@@ -1,4 +1,4 @@
-#include "platform/net/HttpClientRoutes.h"
+#include "platform/net/HttpRequestRoutes.h"
 
 namespace platform::test {
 
@@ -8,7 +8,7 @@ std::string LargeBody() {
     return body;
 }
 
-HttpRoutes HttpClientRoutes() {
+HttpRoutes HttpRequestRoutes() {
     const std::string large = LargeBody();
     return {
         {"/hello", {.body = std::string(kHelloBody)}},

@@ -1,4 +1,4 @@
-#include "platform/scene/FieldContext.h"
+#include "platform/scene/ReadContext.h"
 
 namespace platform {
 
@@ -46,15 +46,6 @@ void ReadContext::ResolveDeferred() {
     RunPending(checks_);
     objectPath_ = objectPath;
     fields_ = fields;
-}
-
-void DataCheck::Error(std::string_view field, std::string_view message) {
-    if (field.empty()) {
-        ctx_.Error(message);
-        return;
-    }
-    FieldScope scope(ctx_, std::string(field));
-    ctx_.Error(message);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "src/audio/CSound.h"
 #include "src/core/ISceneStarter.h"
 #include "src/pretend/PtdGameController.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// One HTTP(S) or file GET (HttpRequest), with the small records it alone takes and gives
+// (HttpOptions, HttpResult and its kind) kept beside it.
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>

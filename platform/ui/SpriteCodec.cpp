@@ -1,31 +1,8 @@
-#include "platform/ui/Graphic.h"
+#include "platform/ui/SpriteCodec.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/services/Log.h"
-
 namespace platform {
-
-POSY_REGISTER_TYPE(Image)
-POSY_REGISTER_TYPE(RawImage)
-POSY_REGISTER_TYPE(Text)
-
-bool Image::SetSpriteByName(std::string_view name) {
-    SpritePtr found = Sprites() ? Sprites()->Load(name) : nullptr;
-    if (!found) return false;
-    sprite = std::move(found);
-    return true;
-}
-
-void Image::SetNativeSize() {
-    if (sprite && sprite->width > 0)
-        Transform().SetSize({static_cast<float>(sprite->width), static_cast<float>(sprite->height)});
-}
-
-void RawImage::SetNativeSize() {
-    if (texture)
-        Transform().SetSize({static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
-}
 
 void FieldCodec<SpritePtr>::Read(const Json& j, SpritePtr& out, ReadContext& ctx) {
     if (j.is_null()) {

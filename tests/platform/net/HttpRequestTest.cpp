@@ -1,4 +1,4 @@
-#include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/net/HttpClientRoutes.h"
+#include "platform/net/HttpRequestRoutes.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScopedSetting.h"
@@ -52,7 +52,7 @@ std::string LoopbackUrl(const std::string& scheme, std::uint16_t port) {
 constexpr std::uint64_t kSmallLimit = 16 * 1024;
 
 TEST(HttpRequest, FetchSortsEachOutcomeIntoItsKind) {
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
     ASSERT_TRUE(server.Ok());
     ScratchFolder scratch;
     WriteText(scratch / "page.txt", "from a file");
@@ -100,7 +100,7 @@ TEST(HttpRequest, FetchSortsEachOutcomeIntoItsKind) {
 }
 
 TEST(HttpRequest, DownloadReplacesTheFileOnlyWhenTheWholeTransferSucceeded) {
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
     ASSERT_TRUE(server.Ok());
     struct Case {
         const char* path;
@@ -188,7 +188,7 @@ TEST(WithoutCredentials, DropsTheUserAndPasswordOnly) {
 }
 
 TEST(HttpRequest, ADownloadThatDoesNotFitSaysTheDiskIsFull) {
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
     ASSERT_TRUE(server.Ok());
     ScratchFolder scratch;
     HttpResult result;
@@ -211,7 +211,7 @@ struct HttpStalledTransfer : ::testing::Test {
     }
     // Far below the server's hold, which a cancel must cut short.
     static constexpr auto kPrompt = 500ms;
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
 };
 
 TEST_F(HttpStalledTransfer, CancelEndsItPromptlyAsACancelledConnectionError) {
@@ -235,7 +235,7 @@ TEST_F(HttpStalledTransfer, DestroyingARunningDownloadStopsItAndLeavesNoFile) {
 }
 
 TEST(HttpRequest, PollRunsTheCallbackOnceOnThePollingThread) {
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
     const auto request = HttpRequest::Fetch(server.Url("/hello"));
     int calls = 0;
     std::thread::id caller;
@@ -254,7 +254,7 @@ TEST(HttpRequest, PollRunsTheCallbackOnceOnThePollingThread) {
 }
 
 TEST(HttpRequest, TheCallbackMayDestroyItsRequest) {
-    LoopbackHttpServer server{test::HttpClientRoutes()};
+    LoopbackHttpServer server{test::HttpRequestRoutes()};
     auto request = HttpRequest::Fetch(server.Url("/hello"));
     HttpRequest* const polled = request.get();
     bool called = false;

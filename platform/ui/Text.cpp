@@ -1,0 +1,7 @@
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+POSY_REGISTER_TYPE(Text)
+
+}  // namespace platform

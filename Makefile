@@ -9,7 +9,7 @@ ifeq ($(CI),true)
   CMAKE_ARGS += -DPOSY_WERROR=ON -DPOSY_BENCH=ON
 endif
 
-.PHONY: all deps build play test test-asan bench fuzz check-content docs format format-check header-check clean
+.PHONY: all deps build play test test-asan bench fuzz check-content docs tour format format-check header-check clean
 
 all: build
 
@@ -32,6 +32,13 @@ check-content: build
 docs: build
 	./$(BUILD)/posyvale --list-types > docs/components.md.new && mv docs/components.md.new docs/components.md \
 	  || { rm -f docs/components.md.new; exit 1; }
+
+# The pictures of docs/tour/: every scene, as a run of every mode's scripts shows it at TOUR_SIZE.
+TOUR_SIZE ?= 1280x720
+tour: BUILD_TARGET = game
+tour: build
+	rm -rf $(BUILD)/tour && bash tools/play-every-mode.sh ./$(BUILD)/posyvale $(TOUR_SIZE) $(BUILD)/tour
+	mkdir -p docs/tour && cp $(BUILD)/tour/shots/*.png docs/tour/
 
 # Outside CI the suite runs in the plain build. In CI it runs once, in the sanitizer build.
 test: deps

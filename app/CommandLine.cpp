@@ -20,8 +20,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* Usage() {
     return "usage: posyvale [--headless] [--frames N] [--size WxH] [--data-dir DIR] [--content DIR]\n"
            "                [--pack-base URL] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
-           "                [--frame-report FILE] [--check-content] [--list-types] [--log-level "
-           "info|error]\n";
+           "                [--frame-report FILE] [--scene-screenshots DIR] [--check-content]\n"
+           "                [--list-types] [--log-level info|error]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -72,6 +72,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
         } else if (a == "--frame-report") {
             if (!value(o.frameReport) || o.frameReport.empty()) return fail("--frame-report needs a file");
+        } else if (a == "--scene-screenshots") {
+            if (!value(o.sceneScreenshots) || o.sceneScreenshots.empty())
+                return fail("--scene-screenshots needs a folder");
         } else if (a == "--log-level") {
             if (!value(o.logLevel) || (o.logLevel != "info" && o.logLevel != "error")) {
                 return fail("--log-level is info or error");

@@ -18,7 +18,8 @@ struct Options {
     std::string scene;  // empty: the start scene of the build list
     std::string script;
     std::string screenshot;
-    std::string frameReport;  // empty: no report of frame times
+    std::string frameReport;       // empty: no report of frame times
+    std::string sceneScreenshots;  // empty: no picture of each scene visited
     bool checkContent = false;
     bool listTypes = false;
     std::string logLevel = "error";  // a player sees only what went wrong

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/FrameReport.h"
+#include "app/SceneShots.h"
 
 #include <algorithm>
 #include <chrono>
@@ -122,6 +123,8 @@ int Game::Run(const std::string& startScene) {
     long frame = 0;
     std::optional<FrameReport> report;
     if (!options_.frameReport.empty()) report.emplace();
+    std::optional<SceneShots> shots;
+    if (!options_.sceneScreenshots.empty()) shots.emplace(options_.sceneScreenshots);
     double last = platform::RealtimeSinceStartup();
     // Headless time is the frames' fixed steps, not the machine's speed.
     platform::StepClock stepClock;
@@ -147,18 +150,15 @@ int Game::Run(const std::string& startScene) {
             dt = std::min(static_cast<float>(now - last), kMaxFrameSeconds);
             last = now;
         }
-        const std::string scene = report ? world_->ActiveSceneName() : std::string();
+        const std::string before = report || shots ? world_->ActiveSceneName() : std::string();
         const auto began = std::chrono::steady_clock::now();
         Frame(dt);
-        if (report) {
-            const double took =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            // A scene loads at the end of the frame that asked for it.
-            if (world_->ActiveSceneName() != scene)
-                report->AddLoad(world_->ActiveSceneName(), took);
-            else
-                report->AddFrame(scene, took, frame);
-        }
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        // A scene loads at the end of the frame that asked for it.
+        const std::string& scene = world_->ActiveSceneName();
+        const bool loaded = scene != before;
+        if (report) loaded ? report->AddLoad(scene, took) : report->AddFrame(scene, took, frame);
+        if (shots) shots->AfterFrame(scene, loaded, *display_);
         stepClock.Advance(dt);
         ++frame;
         if (lastFrame) break;

@@ -1,6 +1,7 @@
 #include "platform/input/HitTest.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -89,6 +90,25 @@ std::optional<Vec2> ScreenPointToLocal(const RectTransform& rect, Vec2 screen) {
     Affine toLocal;
     if (!rect.LocalToWorld().Invert(toLocal)) return std::nullopt;
     return toLocal.Apply(world);
+}
+
+Rect ScreenBounds(const RectTransform& rect) {
+    const Canvas* canvas = Canvas::RootOf(rect.Owner());
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : rect.WorldCorners()) {
+        const Vec2 screen = canvas ? canvas->WorldToScreen(corner) : corner;
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return Rect{low, high - low};
+}
+
+Rect ClipToScreen(Rect box, Vec2 screenSize) {
+    const Vec2 low{std::clamp(box.min.x, 0.0f, screenSize.x), std::clamp(box.min.y, 0.0f, screenSize.y)};
+    const Vec2 high{std::clamp(box.max().x, low.x, screenSize.x),
+                    std::clamp(box.max().y, low.y, screenSize.y)};
+    return Rect{low, high - low};
 }
 
 }  // namespace platform

@@ -21,4 +21,9 @@ SceneObject* HitTest(World& world, Vec2 screen);
 // through its root canvas and that canvas's camera. None when the rect is scaled to nothing.
 std::optional<Vec2> ScreenPointToLocal(const RectTransform& rect, Vec2 screen);
 
+// The screen-pixel box (y up) around a rect transform's corners, through its root canvas.
+Rect ScreenBounds(const RectTransform& rect);
+// The part of a screen box that lies on a screen of that size; of size zero when none does.
+Rect ClipToScreen(Rect box, Vec2 screenSize);
+
 }  // namespace platform

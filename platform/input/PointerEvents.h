@@ -14,6 +14,9 @@ struct PointerEventData {
     Vec2 pressPosition;  // where it went down
     bool dragging = false;
     SceneObject* pressed = nullptr;  // the touch target the press went down on, if any
+    // Set on the up and drag end that close a press taken for part of a palm: no click follows,
+    // and a drop should not count.
+    bool cancelled = false;
 };
 
 // Handlers are interfaces of components; a notification goes to the nearest
@@ -51,5 +54,16 @@ public:
 
 // The platform's own movement before a press becomes a drag.
 inline constexpr float kDragThresholdPixels = 10.0f;
+
+// A palm: this many touches landing within the window are one hand laid on the screen.
+inline constexpr int kPalmTouches = 3;
+inline constexpr double kPalmWindowSeconds = 0.1;
+// A touch beginning this close to an edge, as a fraction of the screen's width (left and
+// right) or height (top and bottom), is taken for a hand holding the device: it drags only
+// large objects.
+inline constexpr float kEdgeBandFraction = 0.02f;
+// A dragged object is large when the part of its rect on screen covers at least this fraction
+// of the screen's area (a scrolling background); smaller ones are not dragged from the edge band.
+inline constexpr float kLargeDragAreaFraction = 0.25f;
 
 }  // namespace platform

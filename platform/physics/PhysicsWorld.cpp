@@ -339,7 +339,10 @@ void PhysicsWorld::ApplySettings(RigidBody& body) {
         b.SetType(SolverType(body.kind));
         body.appliedMass_ = -1.0f;
     }
-    if (b.GetGravityScale() != body.gravityScale) b.SetGravityScale(body.gravityScale);
+    if (b.GetGravityScale() != body.gravityScale) {
+        b.SetGravityScale(body.gravityScale);
+        b.SetAwake(true);  // asleep, it would not feel the new gravity
+    }
     if (b.IsFixedRotation() != body.fixedRotation) b.SetFixedRotation(body.fixedRotation);
     if (body.kind == BodyKind::Dynamic && body.appliedMass_ != body.mass) {
         b2MassData mass;

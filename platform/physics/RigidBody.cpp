@@ -10,7 +10,10 @@ POSY_REGISTER_TYPE(RigidBody)
 
 void RigidBody::SetGravityScale(float scale) {
     gravityScale = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_ || body_->GetGravityScale() == scale) return;
+    body_->SetGravityScale(scale);
+    // A body that rested long enough sleeps and would not feel its new gravity.
+    body_->SetAwake(true);
 }
 
 Vec2 RigidBody::Velocity() const {

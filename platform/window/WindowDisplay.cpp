@@ -10,13 +10,11 @@
 
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
-#include "platform/window/PointerMapping.h"
+#include "platform/window/SdlPointerInput.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kMousePointer = 0;
 
 bool OnMobile() {
     const char* platform = SDL_GetPlatform();
@@ -58,25 +56,22 @@ public:
 private:
     void Handle(const SDL_Event& e, Input& input);
     void HandleWindow(const SDL_WindowEvent& e);
-    Vec2 FromWindow(int x, int y) const;
-    Vec2 FromTouch(float x, float y) const { return TouchToScreen({x, y}, ScreenSize()); }
+    Vec2 WindowSize() const;
     void UpdatePause() { SetPaused(minimised_ || !focused_); }
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    FingerIds fingers_;
-    bool mouseDown_ = false;
+    SdlPointerInput pointers_;
     std::optional<SDL_Rect> windowed_;  // where the window was before it covered the screen
     bool minimised_ = false;
     bool focused_ = true;
 };
 
-Vec2 WindowDisplay::FromWindow(int x, int y) const {
+Vec2 WindowDisplay::WindowSize() const {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return WindowToScreen({static_cast<float>(x), static_cast<float>(y)},
-                          {static_cast<float>(w), static_cast<float>(h)}, ScreenSize());
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 // A borderless window the size of its screen rather than SDL's desktop fullscreen: without a
@@ -146,35 +141,6 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
         case SDL_WINDOWEVENT:
             HandleWindow(e.window);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
-            input.PointerDown(kMousePointer, FromWindow(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            input.PointerMove(kMousePointer, FromWindow(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
-                break;
-            mouseDown_ = false;
-            input.PointerUp(kMousePointer, FromWindow(e.button.x, e.button.y));
-            break;
-        case SDL_FINGERDOWN:
-            input.PointerDown(fingers_.Press(e.tfinger.fingerId), FromTouch(e.tfinger.x, e.tfinger.y));
-            break;
-        case SDL_FINGERMOTION:
-            if (const int id = fingers_.Find(e.tfinger.fingerId); id >= 0) {
-                input.PointerMove(id, FromTouch(e.tfinger.x, e.tfinger.y));
-            }
-            break;
-        case SDL_FINGERUP:
-            if (const int id = fingers_.Find(e.tfinger.fingerId); id >= 0) {
-                input.PointerUp(id, FromTouch(e.tfinger.x, e.tfinger.y));
-                fingers_.Release(e.tfinger.fingerId);
-            }
-            break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
@@ -184,6 +150,7 @@ void WindowDisplay::Handle(const SDL_Event& e, Input& input) {
             input.KeyUp(KeyName(e.key.keysym.sym));
             break;
         default:
+            pointers_.Handle(e, PointerSpace{WindowSize(), ScreenSize()}, input);
             break;
     }
 }

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
+#include "platform/input/HitTest.h"
 #include "platform/input/Input.h"
 #include "platform/scene/JsonParse.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "src/core/QrvEngine.h"
 #include "src/gate/ParentalGate.h"
@@ -36,26 +37,68 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
     return false;
 }
 
-std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
-    // One key names the step; "until_scene" may take a second, "max_frames", and "tap" and
-    // "drag" may take "optional".
-    const bool until = j.is_object() && j.contains("until_scene");
-    const bool optional = j.is_object() && !until && j.contains("optional") && j.size() == 2;
-    if (!j.is_object() || j.size() != (until && j.contains("max_frames") ? 2u : optional ? 2u : 1u)) {
-        why = "a step is an object with one key";
-        return std::nullopt;
-    }
-    std::string key = until ? "until_scene" : j.begin().key();
-    if (optional) {
+// Keys beside a step's own that change how it plays, and the steps that take them.
+struct StepModifier {
+    const char* key;
+    std::vector<std::string> steps;
+    const char* takes;
+};
+const StepModifier kStepModifiers[] = {
+    {"max_frames", {"until_scene"}, "a number of frames"},
+    {"optional", {"tap", "drag"}, "true or false"},
+    {"pointer", {"tap", "drag", "press"}, "a pointer number, 0 (the mouse) or a finger from 1"},
+    {"alongside", {"tap", "drag", "press"}, "true or false"},
+};
+
+bool IsModifier(const std::string& key) {
+    return std::any_of(std::begin(kStepModifiers), std::end(kStepModifiers),
+                       [&](const StepModifier& m) { return key == m.key; });
+}
+
+bool ModifierValueFits(const StepModifier& m, const Json& value) {
+    const std::string key = m.key;
+    if (key == "optional" || key == "alongside") return value.is_boolean();
+    return value.is_number_integer() && value.get<long>() >= 0 &&
+           (key != "pointer" || value.get<long>() <= std::numeric_limits<int>::max());
+}
+
+// The one key naming the step, with its modifiers checked; empty (with `why`) when malformed.
+std::string StepKey(const Json& j, std::string& why) {
+    std::string key;
+    if (j.is_object()) {
         for (const auto& [name, value] : j.items()) {
-            if (name != "optional") key = name;
-        }
-        if (!j["optional"].is_boolean() || (key != "tap" && key != "drag")) {
-            why = "\"optional\" takes true or false, beside \"tap\" or \"drag\"";
-            return std::nullopt;
+            if (IsModifier(name)) continue;
+            if (!key.empty()) {
+                key.clear();
+                break;
+            }
+            key = name;
         }
     }
-    const bool isOptional = optional && j["optional"].get<bool>();
+    if (key.empty()) {
+        why = "a step is an object with one key";
+        return {};
+    }
+    for (const StepModifier& m : kStepModifiers) {
+        if (!j.contains(m.key)) continue;
+        const bool belongs = std::find(m.steps.begin(), m.steps.end(), key) != m.steps.end();
+        if (belongs && ModifierValueFits(m, j[m.key])) continue;
+        std::string steps;
+        for (const std::string& step : m.steps) steps += (steps.empty() ? "\"" : ", \"") + step + "\"";
+        why = "\"" + std::string(m.key) + "\" takes " + m.takes + ", beside " + steps;
+        return {};
+    }
+    return key;
+}
+
+ScriptPointer ReadPointer(const Json& j) {
+    return ScriptPointer{j.contains("pointer") ? j["pointer"].get<int>() : 0, j.value("alongside", false)};
+}
+
+std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
+    const std::string key = StepKey(j, why);
+    if (key.empty()) return std::nullopt;
+    const bool isOptional = j.value("optional", false);
     const Json& v = j[key];
     auto number = [&](const Json& n, long& out) {
         if (!n.is_number_integer() || n.get<long>() < 0) return false;
@@ -69,17 +112,19 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
     } else if (key == "until_scene") {
         UntilSceneStep s;
         if (v.is_string()) s.scene = v.get<std::string>();
-        if (j.contains("max_frames") && !number(j["max_frames"], s.maxFrames)) s.scene.clear();
+        if (j.contains("max_frames")) s.maxFrames = j["max_frames"].get<long>();
         if (!s.scene.empty()) return s;
         why = "\"until_scene\" takes a scene name and an optional \"max_frames\"";
     } else if (key == "tap") {
         TapStep s;
         s.optional = isOptional;
+        s.pointer = ReadPointer(j);
         if (ReadTarget(v, s.at)) return s;
         why = "\"tap\" takes an object path or [x, y]";
     } else if (key == "drag") {
         DragStep s;
         s.optional = isOptional;
+        s.pointer = ReadPointer(j);
         if (v.is_object() && v.contains("from") && v.contains("to") && ReadTarget(v["from"], s.from) &&
             ReadTarget(v["to"], s.to) &&
             (!v.contains("frames") || (number(v["frames"], s.frames) && s.frames > 0))) {
@@ -88,6 +133,7 @@ std::optional<ScriptStep> ReadStep(const Json& j, std::string& why) {
         why = "\"drag\" takes {\"from\", \"to\", \"frames\"}";
     } else if (key == "press") {
         PressStep s;
+        s.pointer = ReadPointer(j);
         const bool ok = v.is_string() ? ReadTarget(v, s.at)
                                       : v.is_object() && v.contains("at") && ReadTarget(v["at"], s.at);
         if (ok && v.is_object() && v.contains("seconds"))
@@ -273,10 +319,10 @@ std::optional<Vec2> ScriptRunner::Locate(const ScriptTarget& target, ScriptHost&
         Fail("no active object \"" + target.path + "\"");
         return std::nullopt;
     }
-    const platform::RectTransform& t = object->Transform();
-    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
-    const platform::Canvas* canvas = platform::Canvas::RootOf(*object);
-    return canvas ? canvas->WorldToScreen(world) : world;
+    // Where a child would touch it: the middle of what shows of it on screen.
+    const platform::Rect bounds = platform::ScreenBounds(object->Transform());
+    const platform::Rect shown = platform::ClipToScreen(bounds, host.world.ScreenSize());
+    return shown.size.x > 0 && shown.size.y > 0 ? shown.center() : bounds.center();
 }
 
 bool ScriptRunner::IsThere(const ScriptTarget& target, ScriptHost& host) {
@@ -287,6 +333,8 @@ bool ScriptRunner::IsThere(const ScriptTarget& target, ScriptHost& host) {
 
 ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
     ++ticks_;
+    // Before the steps, so that a touch started alongside this frame plays no second part in it.
+    PlayAlongside(host);
     while (current_ < steps_.size()) {
         const bool finished = Run(steps_[current_], host);
         if (!failure_.empty()) return Status::Failed;
@@ -298,19 +346,26 @@ ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host) {
         jump_.reset();
         stepFrame_ = 0;
     }
-    return Status::Done;
+    return alongside_.empty() ? Status::Done : Status::Running;
 }
 
-bool ScriptRunner::Hold(const ScriptTarget& target, long frames, ScriptHost& host) {
-    if (stepFrame_ == 0) {
-        auto at = Locate(target, host);
-        if (!at) return false;
-        from_ = *at;
-        host.input.PointerDown(kScriptPointer, from_);
-        return false;
-    }
-    if (stepFrame_ < frames) return false;
-    host.input.PointerUp(kScriptPointer, from_);
+void ScriptRunner::PlayAlongside(ScriptHost& host) {
+    std::erase_if(alongside_, [&](ScriptGesture& g) { return g.Play(host.input); });
+}
+
+bool ScriptRunner::Touch(const ScriptTarget& from, const ScriptTarget& to, long moveFrames, long upFrame,
+                         const ScriptPointer& pointer, ScriptHost& host) {
+    if (stepFrame_ > 0) return gesture_.Play(host.input);
+    const bool busy = std::any_of(alongside_.begin(), alongside_.end(),
+                                  [&](const ScriptGesture& g) { return g.pointer == pointer.id; });
+    if (busy) return Fail("pointer " + std::to_string(pointer.id) + " is still down, playing alongside");
+    const auto start = Locate(from, host);
+    const auto end = start ? Locate(to, host) : std::nullopt;
+    if (!end) return false;
+    gesture_ = ScriptGesture{pointer.id, *start, *end, moveFrames, upFrame};
+    gesture_.Play(host.input);
+    if (!pointer.alongside) return false;
+    alongside_.push_back(gesture_);
     return true;
 }
 
@@ -374,28 +429,14 @@ bool ScriptRunner::Run(const ScriptStep& step, ScriptHost& host) {
                 return false;
             } else if constexpr (std::is_same_v<S, TapStep>) {
                 if (stepFrame_ == 0 && s.optional && !IsThere(s.at, host)) return true;
-                return Hold(s.at, 1, host);
+                return Touch(s.at, s.at, 0, 1, s.pointer, host);
             } else if constexpr (std::is_same_v<S, DragStep>) {
                 if (stepFrame_ == 0 && s.optional && !(IsThere(s.from, host) && IsThere(s.to, host)))
                     return true;
-                if (stepFrame_ == 0) {
-                    auto from = Locate(s.from, host);
-                    auto to = from ? Locate(s.to, host) : std::nullopt;
-                    if (!to) return false;
-                    from_ = *from;
-                    to_ = *to;
-                    host.input.PointerDown(kScriptPointer, from_);
-                    return false;
-                }
-                if (stepFrame_ <= s.frames) {
-                    const float t = static_cast<float>(stepFrame_) / static_cast<float>(s.frames);
-                    host.input.PointerMove(kScriptPointer, Vec2::Lerp(from_, to_, t));
-                    return false;
-                }
-                host.input.PointerUp(kScriptPointer, to_);
-                return true;
+                return Touch(s.from, s.to, s.frames, s.frames + 1, s.pointer, host);
             } else if constexpr (std::is_same_v<S, PressStep>) {
-                return Hold(s.at, std::max(1L, std::lround(s.seconds / host.frameSeconds)), host);
+                const long frames = std::max(1L, std::lround(s.seconds / host.frameSeconds));
+                return Touch(s.at, s.at, 0, frames, s.pointer, host);
             } else if constexpr (std::is_same_v<S, KeyStep>) {
                 // Down for one frame, so "went down this frame" is seen once.
                 if (stepFrame_ == 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math/Vector.h"
+#include "src/script/ScriptGesture.h"
 
 namespace platform {
 class World;
@@ -17,7 +18,7 @@ class Input;
 
 namespace posyvale {
 
-// A place on screen: an object's path (its rect's centre) or pixels [x, y], y up.
+// A place on screen: an object's path (the middle of what shows of its rect) or pixels [x, y], y up.
 struct ScriptTarget {
     std::string path;
     platform::Vec2 point;
@@ -30,19 +31,29 @@ struct UntilSceneStep {
     std::string scene;
     long maxFrames = 600;
 };
+// Which pointer a tap, drag or press plays with (0, the mouse, unless told; fingers from 1),
+// and whether it plays `alongside` the steps after it: they start in the same frame while it
+// goes on, so that one finger can hold or drag while another moves.
+struct ScriptPointer {
+    int id = 0;
+    bool alongside = false;
+};
 // With `optional`, a tap or drag whose object is missing or hidden is skipped, not failed.
 struct TapStep {
     ScriptTarget at;
     bool optional = false;
+    ScriptPointer pointer;
 };
 struct DragStep {
     ScriptTarget from, to;
     long frames = 20;
     bool optional = false;
+    ScriptPointer pointer;
 };
 struct PressStep {
     ScriptTarget at;
     double seconds = 1.0;
+    ScriptPointer pointer;
 };
 struct KeyStep {
     std::string key;
@@ -110,6 +121,7 @@ public:
     static std::optional<ScriptRunner> Parse(const std::string& text, const std::string& fileName,
                                              std::string& error);
 
+    // Done once every step has finished and every touch played alongside has ended.
     Status Tick(ScriptHost& host);
     const std::string& Failure() const { return failure_; }
 
@@ -117,8 +129,11 @@ private:
     explicit ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
     // True when the step is finished and the next may start in the same frame.
     bool Run(const ScriptStep& step, ScriptHost& host);
-    // Down on the target, up after `frames` frames (a tap holds one frame).
-    bool Hold(const ScriptTarget& target, long frames, ScriptHost& host);
+    // A touch from `from` to `to` (ScriptGesture); one played alongside is finished once down.
+    bool Touch(const ScriptTarget& from, const ScriptTarget& to, long moveFrames, long upFrame,
+               const ScriptPointer& pointer, ScriptHost& host);
+    // The gestures played alongside get their frame; those that have ended are dropped.
+    void PlayAlongside(ScriptHost& host);
     // Down and up on the key of each digit of the gate's answer, a frame each.
     bool SolveGate(ScriptHost& host);
     // True when the block is over; then the run goes on after its end.
@@ -135,7 +150,9 @@ private:
     std::map<size_t, long> roundStarted_;  // the tick each block's current round began in
     long ticks_ = 0;
     long stepFrame_ = 0;  // frames spent in the current step
-    platform::Vec2 from_, to_;
+    platform::Vec2 from_;
+    ScriptGesture gesture_;                 // the current step's touch
+    std::vector<ScriptGesture> alongside_;  // touches going on beside the steps
     std::vector<ScriptTarget> gateKeys_;
     std::string failure_;
 };

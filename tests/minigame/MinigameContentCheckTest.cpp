@@ -37,7 +37,7 @@ protected:
 
 TEST(MinigameContentFixtures, TheFixtureScenesLoadWithoutAnError) {
     MinigameWorld world;
-    for (const char* scene : {"Frame", "WhackAMole", "Catching"})
+    for (const char* scene : {"Frame", "WhackAMole", "Catching", "Diving"})
         EXPECT_EQ(world.SceneErrors(scene), std::vector<std::string>{});
 }
 
@@ -108,6 +108,49 @@ const BrokenScene kBroken[] = {
     {"a tap effect the pool lacks", "WhackAMole", "Canvas/Main/RowB/Lone/Box/Hamster", "WackaMoleUnit",
      [](platform::Json& c) { Set(c, "tapFx", "hit_spark"); },
      "Canvas/Main/RowB/Lone/Box/Hamster: WackaMoleUnit.tapFx: \"hit_spark\" is not among"},
+    // Diving
+    {"a rock pair without its top rock", "Diving", "Canvas/Rocks/Pair", "DivingRockGroup",
+     [](platform::Json& c) { Set(c, "rockTop", nullptr); }, "Canvas/Rocks/Pair: DivingRockGroup.rockTop: "},
+    {"a rock of no height", "Diving", "Canvas/Rocks/Pair/RockBottom", nullptr,
+     [](platform::Json& o) {
+         o["rect"]["size"] = {160, 0};
+     },
+     "Canvas/Rocks/Pair: DivingRockGroup.rockBottom: the bottom rock has no height"},
+    {"a path of more than the whole pair", "Diving", "Controller", "DivingController",
+     [](platform::Json& c) { Set(c, "gameplayPathSizeFromScreen", 101); },
+     "Controller: DivingController.gameplayPathSizeFromScreen: "},
+    {"a background half of one picture", "Diving", "Canvas/Sea/Far/Half2", nullptr,
+     [](platform::Json& o) { o["children"].erase(1); },
+     "Canvas/Sea: DivingBGController.m_bg2: \"Canvas/Sea/Far/Half2\" needs two pictures side by side, has 1"},
+    {"no sea floor", "Diving", "Canvas/BottomLimit", nullptr,
+     [](platform::Json& o) { Set(o, "name", "Floor"); },
+     "Controller: DivingController.character: the scene has no collider named \"BottomLimit\""},
+    {"a diver that collects no fish", "Diving", "Canvas/Diver/CharCollider", nullptr,
+     [](platform::Json& o) { Set(o, "name", "Hitbox"); },
+     "Canvas/Diver: DivingChar.charRigidBody: the diver has no BoxCollider on a child named \"CharCollider"},
+    {"a diver without a body", "Diving", "Canvas/Diver", "DivingChar",
+     [](platform::Json& c) { Set(c, "charRigidBody", nullptr); },
+     "Canvas/Diver: DivingChar.charRigidBody: the diver needs a RigidBody"},
+    {"a diver on a body that cannot fall", "Diving", "Canvas/Diver", "RigidBody",
+     [](platform::Json& c) { Set(c, "kind", 1); },
+     "Canvas/Diver: DivingChar.charRigidBody: the diver's RigidBody must be dynamic"},
+    {"a level that could never end", "Diving", "Controller", "DivingController",
+     [](platform::Json& c) {
+         Set(c, "havePlayDuration", false);
+         c["m_fishes"].erase(2);
+     },
+     "Controller: DivingController.m_fishes: marks no last fish and the game has no time limit"},
+    {"a collider of negative size", "Diving", "Canvas/Diver/CharCollider", "BoxCollider",
+     [](platform::Json& c) {
+         Set(c, "sizeFromRect", false);
+         Set(c, "size", {-10, 40});
+     },
+     "Canvas/Diver/CharCollider: BoxCollider.size: must not be negative"},
+    {"a gain effect the pool lacks", "Diving", "Controller", "DivingController",
+     [](platform::Json& c) { Set(c, "onGainScoreFx", "fish_sparkle"); },
+     "Controller: DivingController.onGainScoreFx: \"fish_sparkle\" is not among"},
+    {"no bubbles at all", "Diving", "Canvas/Bubbles", "BubbleController",
+     [](platform::Json& c) { Set(c, "m_total", 0); }, "Canvas/Bubbles: BubbleController.m_total: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameContent, ::testing::ValuesIn(kBroken), [](const auto& info) {

@@ -45,6 +45,8 @@ MinigameWorld::MinigameWorld()
                           std::filesystem::copy_options::recursive);
     for (const char* clip : {"tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch", "score_pop"})
         EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
+    for (const char* clip : {"wrong", "dive_splash"})
+        EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
     EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / "loop.wav", 8000));
 }
 

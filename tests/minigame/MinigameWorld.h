@@ -30,12 +30,13 @@ namespace tumblewick::minigame::test {
 using platform::Vec2;
 
 // The program over a copy of tests/minigame/fixtures/content: a start scene whose engine has the
-// persisters (minigame ids "wackamole", "catching" and "frame"), the product system and audio,
-// then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole" and "Catching" (60 s each, on
-// camera canvases of a camera of size 5). The screen is 1280 x 720, so a canvas unit is a screen
-// pixel and 72 of them make a world unit. Frames run as the program runs them, 1/60 s each, with
-// real pointer input. The clips "tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch",
-// "score_pop" (a tenth of a second each) and "loop" (a second) exist. The data folder is the test's.
+// persisters (minigame ids "wackamole", "catching", "frame" and "diving"), the product system and
+// audio, then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole", "Catching" and
+// "Diving" (60 s each, on camera canvases of a camera of size 5; "Diving" with the scene's
+// physics). The screen is 1280 x 720, so a canvas unit is a screen pixel and 72 of them make a
+// world unit. Frames run as the program runs them, 1/60 s each, with real pointer input. The clips
+// "tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch", "score_pop", "wrong" and
+// "dive_splash" (a tenth of a second each) and "loop" (a second) exist. The data folder is the test's.
 class MinigameWorld {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;

@@ -33,7 +33,7 @@ std::string Segment(const std::string& name, int x, const std::vector<std::strin
 // The mode on an 800 x 600 area with a 1600-wide aisle: it starts at x 325 (half its range of 400,
 // less 75), so segment one's aisle x -650 is the screen x 75; segment two's 150 is the screen x 150
 // once the aisle has glided on to -400. The tray's 8 pictures (40 x 40) lie along the screen's
-// y 80 at x 50, 150, ... 750; a "next" chain swells the tray.
+// y 80 at x 85, 175, ... 715, clear of the edge band even when a "next" chain swells the tray.
 std::string Restock(const std::vector<std::string>& one, const std::vector<std::string>& two,
                     int drawOne = -1) {
     const std::string m = "Canvas/Main/Mode";
@@ -41,7 +41,7 @@ std::string Restock(const std::vector<std::string>& one, const std::vector<std::
     for (int i = 0; i < 8; ++i) {
         tray +=
             (i ? ", " : "") + std::string(R"({"name": "Tray)") + std::to_string(i) +
-            R"(", "rect": {"pos": [)" + std::to_string(-350 + 100 * i) +
+            R"(", "rect": {"pos": [)" + std::to_string(-315 + 90 * i) +
             R"(, 0], "size": [40, 40]}, "components": [{"type": "Image"}, {"type": "KgmInventoryItem"}]})";
     }
     std::string segments = R"(")" + m + R"(/Aisle/One")";

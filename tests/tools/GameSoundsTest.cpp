@@ -57,6 +57,7 @@ const ClipCase kToyRoomEffects[] = {{"block", 0.05, 1.5}, {"honk", 0.05, 1.5},  
                                     {"ding", 0.05, 1.5},  {"whirr", 0.05, 1.5}, {"boing", 0.05, 1.5}};
 const ClipCase kArtEffects[] = {
     {"shutter", 0.05, 1.5}, {"stamp", 0.05, 1.5}, {"scribble", 0.05, 1.5}, {"trash", 0.05, 1.5}};
+const ClipCase kDivingEffects[] = {{"dive_splash", 0.05, 1.5}};
 const ClipCase kMusic[] = {
     {"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}, {"bg_toyroom", 8.0, 16.0}};
 
@@ -155,6 +156,7 @@ std::vector<ClipCase> AllClips() {
     clips.insert(clips.end(), std::begin(kGardenEffects), std::end(kGardenEffects));
     clips.insert(clips.end(), std::begin(kToyRoomEffects), std::end(kToyRoomEffects));
     clips.insert(clips.end(), std::begin(kArtEffects), std::end(kArtEffects));
+    clips.insert(clips.end(), std::begin(kDivingEffects), std::end(kDivingEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());

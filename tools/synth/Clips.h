@@ -20,6 +20,8 @@ std::vector<const Clip*> ToyRoomClips();
 // The art room's and the album's: a shutter, a stamp, a crayon's scribble and the bin.
 std::vector<const Clip*> ArtClips();
 
+// The diving game's: the swimmer's stroke.
+std::vector<const Clip*> DivingClips();
 // The dress-up and car scenes: parts changing, the roster, its popups and the showroom's horn.
 std::vector<const Clip*> DressUpClips();
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/services/Clock.h"
 #include "tests/platform/input/UiTestScene.h"
 
 namespace platform {
@@ -51,7 +52,8 @@ public:
     void OnPointerClick(const PointerEventData& e) override { Record("click", e); }
 };
 
-// An overlay canvas in screen pixels with input and routing, stepped one frame at a time.
+// An overlay canvas in screen pixels with input and routing, stepped one frame at a time
+// on a clock of its own that moves 1/60 s a frame.
 struct TouchScene {
     TouchScene() {
         world.SetScreenSize(kTestScreen);
@@ -74,6 +76,7 @@ struct TouchScene {
     void Frame() {
         input.BeginFrame();
         router.Dispatch(input);
+        clock.secondsSinceStartup += 1.0 / 60.0;
     }
     void Down(Vec2 at, int id = 0) {
         input.PointerDown(id, at);
@@ -88,6 +91,8 @@ struct TouchScene {
         Frame();
     }
 
+    FixedClock clock;
+    ScopedClockOverride useClock{clock};
     World world;
     Input input;
     PointerRouter router{world};
@@ -248,6 +253,125 @@ TEST(PointerRouter, PointersAreTrackedApartById) {
                           "b.enddrag"}));
     for (const auto& e : a.received) EXPECT_EQ(e.pointerId, 1);
     for (const auto& e : b.received) EXPECT_EQ(e.pointerId, 2);
+}
+
+TEST(PointerRouter, ASecondFingerOnADraggedElementNeitherStealsNorEndsTheDrag) {
+    TouchScene s;
+    AllKinds& card = s.Listen(s.Target("Card", {200, 300}), "card");
+    AllKinds& other = s.Listen(s.Target("Other", {600, 300}), "other");
+
+    s.Down({200, 300}, 1);
+    s.Move({230, 300}, 1);
+    s.clock.secondsSinceStartup += 0.5;  // well apart, not a palm
+    s.Down({230, 300}, 2);               // lands on the card being dragged
+    s.clock.secondsSinceStartup += 0.5;
+    s.Down({600, 300}, 3);  // and one on the other element, which it drags at the same time
+    s.Move({260, 300}, 2);
+    s.Move({630, 300}, 3);
+    s.Up({260, 300}, 2);
+    s.Move({250, 300}, 1);
+    s.Up({630, 300}, 3);
+    s.Up({250, 300}, 1);
+
+    EXPECT_EQ(s.log, (Log{"card.down", "card.begindrag", "card.drag", "other.down", "other.begindrag",
+                          "other.drag", "card.drag", "other.up", "other.click", "other.enddrag", "card.up",
+                          "card.click", "card.enddrag"}));
+    for (const auto& e : card.received) EXPECT_EQ(e.pointerId, 1);
+    for (const auto& e : other.received) EXPECT_EQ(e.pointerId, 3);
+    EXPECT_EQ(card.received.back().position, Vec2(250, 300));
+}
+
+TEST(PointerRouter, AnElementIsFreeForAnotherFingerOnceTheFirstLifts) {
+    TouchScene s;
+    AllKinds& card = s.Listen(s.Target("Card", {200, 300}), "card");
+    s.Down({200, 300}, 1);
+    s.Up({200, 300}, 1);
+    s.Down({200, 300}, 2);
+    s.Up({200, 300}, 2);
+    EXPECT_EQ(s.log, (Log{"card.down", "card.up", "card.click", "card.down", "card.up", "card.click"}));
+    EXPECT_EQ(card.received.back().pointerId, 2);
+}
+
+// Three fingers on three elements: frames of 1/60 s and `gap` seconds between the first and
+// the second and between the second and the third, so the third lands 0.05 s + 2 gaps after the first.
+TEST(PointerRouter, ThreeTouchesWithinAPalmWindowAreIgnoredUntilLifted) {
+    struct Case {
+        double gap;
+        bool palm;
+    };
+    for (const Case& c : {Case{0.0, true}, Case{0.02, true}, Case{0.03, false}, Case{0.2, false}}) {
+        SCOPED_TRACE(c.gap);
+        TouchScene s;
+        AllKinds& a = s.Listen(s.Target("A", {150, 300}), "a");
+        s.Listen(s.Target("B", {400, 300}), "b");
+        s.Listen(s.Target("C", {650, 300}), "c");
+
+        s.Down({150, 300}, 1);
+        s.Move({180, 300}, 1);  // the first finger is already dragging when the palm is known
+        s.clock.secondsSinceStartup += c.gap;
+        s.Down({400, 300}, 2);
+        s.clock.secondsSinceStartup += c.gap;
+        s.Down({650, 300}, 3);
+        s.Move({200, 300}, 1);
+        s.Move({430, 300}, 2);
+        for (int id : {1, 2, 3}) s.Up({0, 0}, id);
+
+        const Log palm{"a.down", "a.begindrag", "a.drag", "b.down", "a.up", "a.enddrag", "b.up"};
+        const Log apart{"a.down", "a.begindrag", "a.drag",    "b.down", "c.down",    "a.drag", "b.begindrag",
+                        "b.drag", "a.up",        "a.enddrag", "b.up",   "b.enddrag", "c.up"};
+        EXPECT_EQ(s.log, c.palm ? palm : apart);
+        if (c.palm) {
+            EXPECT_TRUE(a.received[3].cancelled) << "the palm's up tells it apart from a release";
+            EXPECT_TRUE(a.received[4].cancelled);
+        }
+    }
+}
+
+TEST(PointerRouter, AfterAPalmOtherFingersPlayOnAndLaterOnes) {
+    TouchScene s;
+    s.Listen(s.Target("Card", {400, 300}), "card");
+    s.input.PointerDown(1, {100, 100});
+    s.input.PointerDown(2, {110, 100});
+    s.input.PointerDown(3, {120, 100});
+    s.Frame();
+    s.clock.secondsSinceStartup += 0.5;
+    // A finger of the other hand, while the palm still rests.
+    s.Down({400, 300}, 4);
+    s.Up({400, 300}, 4);
+    for (int id : {1, 2, 3}) s.Up({0, 0}, id);
+    s.Down({400, 300}, 1);
+    s.Up({400, 300}, 1);
+    EXPECT_EQ(s.log, (Log{"card.down", "card.up", "card.click", "card.down", "card.up", "card.click"}));
+}
+
+// The test screen is 800 x 600: its edge band is 16 px at the left and right, 12 px at the
+// top and bottom.
+TEST(PointerRouter, ATouchInTheEdgeBandDragsOnlyLargeElements) {
+    struct Case {
+        const char* what;
+        Vec2 centre, size, press;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"small, left band", {40, 300}, {100, 100}, {10, 300}, false},
+        {"small, right band", {760, 300}, {100, 100}, {790, 300}, false},
+        {"small, top band", {400, 560}, {100, 100}, {400, 592}, false},
+        {"small, bottom band", {400, 40}, {100, 100}, {400, 5}, false},
+        {"small, just inside", {40, 300}, {100, 100}, {17, 300}, true},
+        {"a quarter of the screen", {200, 300}, {400, 300}, {10, 300}, true},
+        {"a screen-wide strip mostly off screen", {400, 30}, {3000, 100}, {400, 5}, false},
+        {"a background wider than the screen", {1000, 300}, {3000, 600}, {5, 300}, true},
+        {"small, off the screen (a script's point)", {-40, 300}, {100, 100}, {-20, 300}, true},
+    };
+    for (const Case& c : cases) {
+        TouchScene s;
+        s.Listen(s.Target("Thing", c.centre, c.size), "thing");
+        s.Down(c.press, 1);
+        s.Move(c.press + Vec2(0, 40), 1);
+        s.Up(c.press + Vec2(0, 40), 1);
+        EXPECT_EQ(Has(s.log, "thing.begindrag"), c.drags) << c.what;
+        EXPECT_TRUE(Has(s.log, "thing.down") && Has(s.log, "thing.up")) << c.what << ": still pressed";
+    }
 }
 
 }  // namespace

@@ -114,6 +114,25 @@ TEST_F(PhysicsWorldTest, ImpulseChangesVelocityByImpulseOverMass) {
     EXPECT_NEAR(body->Velocity().y, -9.81f, 0.05f);
 }
 
+TEST_F(PhysicsWorldTest, BodyLongAtRestFallsOnceGivenGravity) {
+    // Resting without gravity for over a second, the solver puts the bodies to sleep.
+    SceneObject* set = Box("BySetter", {0, 0}, {1, 1});
+    RigidBody* bySetter = Body(set, BodyKind::Dynamic, 0.0f);
+    Collider(set);
+    SceneObject* authored = Box("ByField", {5, 0}, {1, 1});
+    RigidBody* byField = Body(authored, BodyKind::Dynamic, 0.0f);
+    Collider(authored);
+    Run(100);
+
+    bySetter->SetGravityScale(1.0f);
+    byField->gravityScale = 1.0f;
+    Run(50);
+    EXPECT_NEAR(bySetter->Velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(byField->Velocity().y, -9.81f, 0.05f);
+    EXPECT_LT(Y(set), -4.0f);
+    EXPECT_LT(Y(authored), -4.0f);
+}
+
 TEST_F(PhysicsWorldTest, TriggerMovedByItsRectEntersAnotherRectDrivenColliderOnce) {
     SceneObject* rock = Box("Rock", {5, 0}, {1, 4});
     Body(rock, BodyKind::Kinematic);

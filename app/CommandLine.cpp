@@ -21,7 +21,8 @@ const char* Usage() {
     return "usage: posyvale [--headless] [--frames N] [--size WxH] [--data-dir DIR] [--content DIR]\n"
            "                [--pack-base URL] [--scene NAME] [--script FILE] [--screenshot FILE]\n"
            "                [--frame-report FILE] [--scene-screenshots DIR] [--check-content]\n"
-           "                [--list-types] [--log-level info|error]\n";
+           "                [--list-types] [--log-level info|error]\n"
+           "                [--crosspromo-base URL]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -64,6 +65,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.contentDir) || o.contentDir.empty()) return fail("--content needs a folder");
         } else if (a == "--pack-base") {
             if (!value(o.packBase) || o.packBase.empty()) return fail("--pack-base needs a URL");
+        } else if (a == "--crosspromo-base") {
+            if (!value(o.crossPromoBase) || o.crossPromoBase.empty())
+                return fail("--crosspromo-base needs a URL");
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--script") {

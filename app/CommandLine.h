@@ -15,7 +15,8 @@ struct Options {
     std::string dataDir;  // empty: the default persistent data folder
     std::string contentDir;
     std::string packBase;
-    std::string scene;  // empty: the start scene of the build list
+    std::string crossPromoBase;  // the cross-promotion documents lie below it; none: nothing is fetched
+    std::string scene;           // empty: the start scene of the build list
     std::string script;
     std::string screenshot;
     std::string frameReport;       // empty: no report of frame times

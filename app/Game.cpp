@@ -42,6 +42,7 @@ Game::~Game() {
     platform::SetAnimations(nullptr);
     platform::SetSprites(nullptr);
     platform::SetScreenshotRequest({});
+    platform::SetScreenshotFollowUp({});
     platform::SetAudio(nullptr);
     platform::SetUrlLauncherForTests({});
     // Closing a sound server's stream can hold the program for a second or more while SDL waits
@@ -67,6 +68,8 @@ bool Game::Open() {
     if (!display_) return false;
     platform::SetScreenshotRequest(
         [this](std::filesystem::path file) { display_->RequestScreenshot(std::move(file)); });
+    platform::SetScreenshotFollowUp(
+        [this](std::function<void()> task) { display_->RunAfterScreenshots(std::move(task)); });
     // Clips are decoded for the device current when they load, so it comes first.
     audio_ = options_.headless ? platform::MakeSilentAudioDevice() : platform::OpenAudioDevice();
     platform::SetAudio(audio_.get());
@@ -84,7 +87,11 @@ bool Game::Open() {
     world_->SetSceneSource(&content_);
     router_ = std::make_unique<platform::PointerRouter>(*world_);
     display_->SetPauseHandler([this](bool paused) { world_->SetPaused(paused); });
-    display_->SetSuspendHandler([this] { world_->Suspend(); });
+    // The system may end the program in the background: what was saved must be on disk by then.
+    display_->SetSuspendHandler([this] {
+        world_->Suspend();
+        display_->FlushScreenshots();
+    });
     return true;
 }
 

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     platform::SetSetting("pack_base", options.packBase.empty()
                                           ? "file://" + std::string(POSY_BUILD_DIR) + "/packs"
                                           : options.packBase);
+    platform::SetSetting("crosspromo_base", options.crossPromoBase);
     const std::vector<std::filesystem::path> sounds = SoundFolders(content);
     content.SetSoundFolders(sounds);
     platform::SetSetting("sounds_dir", sounds[0].string() + ":" + sounds[1].string());

@@ -93,11 +93,13 @@ void BM_FrameTextsChanging(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTextsChanging)->Unit(benchmark::kMillisecond);
 
-// What a screenshot costs the frame that takes it (the PNG is encoded elsewhere).
+// What a screenshot costs the frame that takes it: a copy in the target's own format into a frame
+// used before (the conversion to RGBA and the PNG are done on the writer's thread).
 void BM_ScreenshotReadBack(benchmark::State& state) {
     Scene scene(200, 50);
     scene.display->RenderFrame(scene.world);
-    for (auto _ : state) benchmark::DoNotOptimize(scene.display->GetRenderer().ReadPixels());
+    platform::ScreenFrame frame;
+    for (auto _ : state) benchmark::DoNotOptimize(scene.display->GetRenderer().ReadFrame(frame));
 }
 BENCHMARK(BM_ScreenshotReadBack)->Unit(benchmark::kMillisecond);
 

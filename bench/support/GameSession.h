@@ -89,6 +89,8 @@ struct GameSession {
         platform::SetAudio(audio.get());
         platform::SetScreenshotRequest(
             [this](fs::path file) { display->RequestScreenshot(std::move(file)); });
+        platform::SetScreenshotFollowUp(
+            [this](std::function<void()> task) { display->RunAfterScreenshots(std::move(task)); });
         sprites = std::make_unique<platform::SpriteLibrary>(
             std::vector<fs::path>{kContent / "sprites", fs::path(POSY_BUILD_DIR) / "content/sprites",
                                   platform::PersistentDataPath()});
@@ -111,6 +113,7 @@ struct GameSession {
         platform::SetTemplates(nullptr);
         platform::SetSprites(nullptr);
         platform::SetScreenshotRequest({});
+        platform::SetScreenshotFollowUp({});
         platform::SetAudio(nullptr);
         platform::UsePersistentDataPath({});
     }

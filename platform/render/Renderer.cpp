@@ -103,6 +103,7 @@ float HorizontalOf(TextJustify j) {
 
 struct Renderer::Impl {
     SDL_Renderer* sdl;
+    std::uint32_t frameFormat;
     TextRenderer text;
     TextureCache textures;
     TextCache labels;
@@ -117,7 +118,8 @@ struct Renderer::Impl {
     Color background;
     bool clearPending = false;
 
-    explicit Impl(SDL_Renderer* target) : sdl(target), textures(target), labels(target, text) {}
+    Impl(SDL_Renderer* target, std::uint32_t format)
+        : sdl(target), frameFormat(format), textures(target), labels(target, text) {}
 
     void Draw(World& world);
     void DrawCanvas(Canvas& canvas);
@@ -337,8 +339,16 @@ void Renderer::Impl::DrawQuad(SDL_Texture* texture, const Affine& toScreen, cons
         } else if (upright) {
             SDL_RenderCopyF(sdl, texture, nullptr, &dst);
         } else {
+            // Software turns a picture through temporary surfaces, and a smooth turn of one large picture
+            // (a wobble after a drop) costs more than the rest of the frame: turned pictures are sampled
+            // nearest there. Pictures only mirrored keep their filter.
+            SDL_ScaleMode mode = SDL_ScaleModeLinear;
+            const bool nearest =
+                textures.InSoftware() && quad.angle != 0.0 && SDL_GetTextureScaleMode(texture, &mode) == 0;
+            if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
             SDL_RenderCopyExF(sdl, texture, nullptr, &dst, quad.angle, nullptr,
                               quad.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            if (nearest) SDL_SetTextureScaleMode(texture, mode);
         }
     }
     ++stats.drawCalls;
@@ -365,7 +375,8 @@ void Renderer::Impl::ApplyClip(const std::optional<PixelRect>& clip) {
     SDL_RenderSetClipRect(sdl, &r);
 }
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target, std::uint32_t frameFormat)
+    : impl_(std::make_unique<Impl>(target, frameFormat)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world) {
@@ -385,16 +396,20 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+bool Renderer::ReadFrame(ScreenFrame& frame) const {
+    if (SDL_GetRendererOutputSize(impl_->sdl, &frame.width, &frame.height) != 0 || frame.width <= 0 ||
+        frame.height <= 0)
+        return false;
+    frame.format = impl_->frameFormat;
+    frame.pitch = frame.width * SDL_BYTESPERPIXEL(frame.format);
+    if (frame.pitch <= 0) return false;
+    frame.bytes.resize(static_cast<size_t>(frame.pitch) * static_cast<size_t>(frame.height));
+    return SDL_RenderReadPixels(impl_->sdl, nullptr, frame.format, frame.bytes.data(), frame.pitch) == 0;
+}
+
 std::shared_ptr<PixelTexture> Renderer::ReadPixels() const {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(impl_->sdl, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
-        return nullptr;
-    // Window back buffers may carry any alpha; a screenshot is opaque.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return std::make_shared<PixelTexture>(w, h, std::move(rgba));
+    ScreenFrame frame;
+    return ReadFrame(frame) ? ToOpaqueRgba(frame) : nullptr;
 }
 
 }  // namespace platform

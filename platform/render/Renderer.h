@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/math/Vector.h"
 #include "platform/render/PixelTexture.h"
+#include "platform/render/ScreenFrame.h"
 
 struct SDL_Renderer;
 
@@ -27,7 +29,8 @@ struct FrameStats {
 // it to their rectangle's screen bounds.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* target);
+    // `frameFormat` is the SDL pixel format of what `target` draws into; frames are read back in it.
+    Renderer(SDL_Renderer* target, std::uint32_t frameFormat);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -37,7 +40,10 @@ public:
     const FrameStats& Stats() const;
     // The drawing surface in pixels.
     Vec2 OutputSize() const;
-    // The frame as drawn so far, opaque; none when the renderer cannot read it back.
+    // Copies the frame as drawn so far into `frame`, in the target's own format (its bytes are
+    // reused when their size is right); false when it cannot be read back.
+    bool ReadFrame(ScreenFrame& frame) const;
+    // The same as opaque RGBA.
     std::shared_ptr<PixelTexture> ReadPixels() const;
     // The text renderer labels are drawn with, for its font folders.
     TextRenderer& Fonts();

@@ -11,6 +11,11 @@ ScreenshotRequest& CurrentRequest() {
     static ScreenshotRequest request;
     return request;
 }
+
+ScreenshotFollowUp& CurrentFollowUp() {
+    static ScreenshotFollowUp followUp;
+    return followUp;
+}
 }  // namespace
 
 void SetScreenshotRequest(ScreenshotRequest request) {
@@ -25,6 +30,19 @@ bool RequestScreenshot(std::filesystem::path file) {
     }
     request(std::move(file));
     return true;
+}
+
+void SetScreenshotFollowUp(ScreenshotFollowUp followUp) {
+    CurrentFollowUp() = std::move(followUp);
+}
+
+void AfterScreenshots(std::function<void()> task) {
+    const ScreenshotFollowUp& followUp = CurrentFollowUp();
+    if (followUp) {
+        followUp(std::move(task));
+    } else {
+        task();
+    }
 }
 
 }  // namespace platform

@@ -36,6 +36,7 @@ public:
     // The picture stretched to width x height pixels, when it was drawn at that size in an
     // earlier frame too and the renderer draws in software; otherwise none: stretch it when drawing.
     SDL_Texture* Scaled(const std::shared_ptr<Texture>& texture, int width, int height);
+    bool InSoftware() const { return software_; }
     // One white pixel, tinted to draw plain rectangles.
     SDL_Texture* White() const { return white_.get(); }
     // The next frame begins.

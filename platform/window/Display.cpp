@@ -10,9 +10,9 @@ namespace platform {
 
 Display::~Display() = default;
 
-void Display::AttachRenderer(SDL_Renderer* target) {
+void Display::AttachRenderer(SDL_Renderer* target, std::uint32_t frameFormat) {
     target_ = target;
-    renderer_ = std::make_unique<Renderer>(target);
+    renderer_ = std::make_unique<Renderer>(target, frameFormat);
 }
 
 void Display::DetachRenderer() {
@@ -23,12 +23,17 @@ void Display::DetachRenderer() {
 void Display::RenderFrame(World& world) {
     renderer_->Draw(world);
     if (!pendingShots_.empty()) {
-        std::shared_ptr<const PixelTexture> frame = renderer_->ReadPixels();
-        for (auto& file : pendingShots_) {
-            if (frame) {
-                screenshots_.Write(std::move(file), frame);
+        // One read-back serves every screenshot of the frame; it is converted on the writer's thread.
+        std::shared_ptr<ScreenFrame> read = frames_.Take();
+        std::shared_ptr<const ScreenFrame> frame;
+        if (renderer_->ReadFrame(*read)) frame = std::move(read);
+        for (PendingShot& shot : pendingShots_) {
+            if (shot.task) {
+                screenshots_.Post(std::move(shot.task));
+            } else if (frame) {
+                screenshots_.Write(std::move(shot.file), frame);
             } else {
-                LogError("screenshot " + file.string() + " cannot be taken: " + SDL_GetError());
+                LogError("screenshot " + shot.file.string() + " cannot be taken: " + SDL_GetError());
             }
         }
         pendingShots_.clear();
@@ -37,7 +42,23 @@ void Display::RenderFrame(World& world) {
 }
 
 void Display::RequestScreenshot(std::filesystem::path file) {
-    pendingShots_.push_back(std::move(file));
+    pendingShots_.push_back({std::move(file), {}});
+}
+
+void Display::RunAfterScreenshots(std::function<void()> task) {
+    if (pendingShots_.empty()) {
+        screenshots_.Post(std::move(task));
+    } else {
+        pendingShots_.push_back({{}, std::move(task)});
+    }
+}
+
+void Display::FlushScreenshots() {
+    std::erase_if(pendingShots_, [this](PendingShot& shot) {
+        if (shot.task) screenshots_.Post(std::move(shot.task));
+        return shot.file.empty();
+    });
+    screenshots_.Flush();
 }
 
 bool Display::QuitRequested() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "platform/math/Vector.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenFramePool.h"
 #include "platform/render/ScreenshotWriter.h"
 
 struct SDL_Renderer;
@@ -42,16 +44,21 @@ public:
     void RenderFrame(World& world);
     // Taken at the end of the next frame drawn, as PNG; the file is written on a worker thread.
     void RequestScreenshot(std::filesystem::path file);
-    // Waits until every screenshot requested and taken so far is on disk.
-    void FlushScreenshots() { screenshots_.Flush(); }
+    // Runs `task` on the screenshot writer's thread once every screenshot requested so far (this
+    // frame's included) is written, so a file that names a picture is saved after the picture.
+    void RunAfterScreenshots(std::function<void()> task);
+    // Waits until every screenshot taken so far, and the work queued after the screenshots, is done.
+    // Work queued behind a screenshot not taken yet runs now: saving it matters more than the order.
+    void FlushScreenshots();
 
     Renderer& GetRenderer() { return *renderer_; }
     const FrameStats& LastFrameStats() const { return renderer_->Stats(); }
 
 protected:
     Display() = default;
-    // The backend's renderer; drawing starts once it is attached.
-    void AttachRenderer(SDL_Renderer* target);
+    // The backend's renderer, drawing into pixels of `frameFormat` (an SDL pixel format); drawing
+    // starts once it is attached.
+    void AttachRenderer(SDL_Renderer* target, std::uint32_t frameFormat);
     // Textures go before the SDL renderer that made them: backends call this first in their destructor.
     void DetachRenderer();
     void RequestQuit() { quitRequested_ = true; }
@@ -61,8 +68,14 @@ protected:
 private:
     SDL_Renderer* target_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    ScreenFramePool frames_;
     ScreenshotWriter screenshots_;
-    std::vector<std::filesystem::path> pendingShots_;
+    // This frame's requests in order: a screenshot (file) or work to run after the ones before (task).
+    struct PendingShot {
+        std::filesystem::path file;
+        std::function<void()> task;
+    };
+    std::vector<PendingShot> pendingShots_;
     std::function<void(bool)> onPause_;
     std::function<void()> onSuspend_;
     bool quitRequested_ = false;

@@ -13,7 +13,7 @@ class HeadlessDisplay : public Display {
 public:
     HeadlessDisplay(sdl::SurfacePtr surface, SDL_Renderer* renderer)
         : surface_(std::move(surface)), renderer_(renderer) {
-        AttachRenderer(renderer_);
+        AttachRenderer(renderer_, surface_->format->format);
     }
     ~HeadlessDisplay() override {
         DetachRenderer();

@@ -30,7 +30,7 @@ std::string KeyName(SDL_Keycode key) {
 class WindowDisplay : public Display {
 public:
     WindowDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-        AttachRenderer(renderer_);
+        AttachRenderer(renderer_, SDL_GetWindowPixelFormat(window_));
     }
     ~WindowDisplay() override {
         DetachRenderer();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/scene/TypeRegistry.h"
 
@@ -18,6 +19,12 @@ public:
     bool Save(const T& data, const std::filesystem::path& path) {
         return SaveRecord(platform::TypeRegistry::Instance().Of<T>(), &data, path);
     }
+    // The bytes Save would write, for a file saved later or on another thread: written whole with
+    // platform::WriteFileAtomic they make the same file.
+    template <platform::DescribedType T>
+    std::string Encode(const T& data) {
+        return EncodeRecord(platform::TypeRegistry::Instance().Of<T>(), &data);
+    }
     // A new T with the file's values; none when there is no file or it cannot be read.
     template <platform::DescribedType T>
     std::optional<T> Load(const std::filesystem::path& path) {
@@ -30,6 +37,7 @@ public:
     virtual void Delete(const std::filesystem::path& path) = 0;
 
 protected:
+    virtual std::string EncodeRecord(const platform::TypeInfo& type, const void* data) = 0;
     virtual bool SaveRecord(const platform::TypeInfo& type, const void* data,
                             const std::filesystem::path& path) = 0;
     virtual bool LoadRecord(const platform::TypeInfo& type, void* data,

@@ -53,11 +53,15 @@ std::string Summary(const std::vector<std::string>& errors) {
 
 }  // namespace
 
-bool JsonDataSerializer::SaveRecord(const platform::TypeInfo& type, const void* data,
-                                    const std::filesystem::path& path) {
+std::string JsonDataSerializer::EncodeRecord(const platform::TypeInfo& type, const void* data) {
     std::string text;
     platform::RecordCodec::WriteText(type, data, text);
-    return platform::WriteFileAtomic(path, text);
+    return text;
+}
+
+bool JsonDataSerializer::SaveRecord(const platform::TypeInfo& type, const void* data,
+                                    const std::filesystem::path& path) {
+    return platform::WriteFileAtomic(path, EncodeRecord(type, data));
 }
 
 bool JsonDataSerializer::LoadRecord(const platform::TypeInfo& type, void* data,

@@ -15,6 +15,7 @@ public:
     void Delete(const std::filesystem::path& path) override;
 
 protected:
+    std::string EncodeRecord(const platform::TypeInfo& type, const void* data) override;
     bool SaveRecord(const platform::TypeInfo& type, const void* data,
                     const std::filesystem::path& path) override;
     bool LoadRecord(const platform::TypeInfo& type, void* data, const std::filesystem::path& path) override;

@@ -84,10 +84,11 @@ void InGameGalleryManager::SaveDeletedFiles() {
 
 void InGameGalleryManager::DeleteFile(const std::string& fileName) const {
     if (!IsPlainFileName(fileName)) return;
-    const std::filesystem::path file = m_path / fileName;
-    if (platform::Exists(file) && !platform::DeleteFile(file)) {
-        platform::LogError("album: cannot delete " + file.string());
-    }
+    // In order after the list saved without it, so the list on disk never names a deleted picture.
+    platform::AfterScreenshots([file = m_path / fileName] {
+        if (platform::Exists(file) && !platform::DeleteFile(file))
+            platform::LogError("album: cannot delete " + file.string());
+    });
 }
 
 void InGameGalleryManager::Clear() {

@@ -34,10 +34,11 @@ public:
     void Show(bool isShow);
     bool IsShowing() const { return m_active; }
     // Asks the engine for a picture of this frame under a new name, and lists it at once; the
-    // file is written a moment later on the screenshot writer's thread.
+    // file, then the list, are written a moment later on the screenshot writer's thread.
     void TakeScreenShot(platform::Vec2 pos);
-    // Writes the list, then removes the deleted pictures' files.
+    // Saves the list, then removes the deleted pictures' files.
     void SaveDeletedFiles();
+    // Removes the picture's file after the saves asked for so far.
     void DeleteFile(const std::string& fileName) const;
     const std::filesystem::path& ImagePath() const { return m_path; }
     // Frees the album's textures and background.

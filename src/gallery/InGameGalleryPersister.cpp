@@ -1,6 +1,7 @@
 #include "src/gallery/InGameGalleryPersister.h"
 #include <nlohmann/json.hpp>
 
+#include "platform/render/ScreenCapture.h"
 #include "platform/services/Files.h"
 #include "platform/services/Log.h"
 #include "src/core/IDataSerializer.h"
@@ -99,7 +100,13 @@ void InGameGalleryPersister::AddFile(const std::string& name, platform::Vec2 pos
 }
 
 void InGameGalleryPersister::Save() {
-    if (m_dataSerializer) m_dataSerializer->Save(m_data, GetPath());
+    if (!m_dataSerializer) return;
+    // Written after the pictures asked for so far, on the screenshot writer's thread: the frame does
+    // not wait for the disk, and a crash between the two leaves a picture unlisted, never a listed
+    // picture missing.
+    platform::AfterScreenshots([path = GetPath(), text = m_dataSerializer->Encode(m_data)] {
+        platform::WriteFileAtomic(path, text);
+    });
 }
 
 POSY_REGISTER_TYPE(InGameGalleryPersister)

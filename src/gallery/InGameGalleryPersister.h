@@ -15,7 +15,7 @@
 namespace quorvane::ingamegallery {
 
 // Keeps "ingamegallery.txt", the album's list. Saving all persisters leaves it alone: the album
-// writes it itself, at each capture and when deletions are committed.
+// saves it itself, at each capture (after the picture's file) and when deletions are committed.
 //
 // The list is read entry by entry: an entry without a plain file name is skipped and logged, so
 // one bad entry costs only itself and no name can reach outside the picture folder. A file that
@@ -31,9 +31,10 @@ public:
     void Reset(core::IDataSerializer&) override {}
     void StartPersister(core::GamePersisters&) override {}
 
-    // Appends the picture and writes the list at once.
+    // Appends the picture and saves the list.
     void AddFile(const std::string& name, platform::Vec2 pos);
-    // Writes the list now; nothing happens before Init.
+    // Saves the list as it is now, once the screenshots asked for so far are written (see
+    // platform::AfterScreenshots); nothing happens before Init.
     void Save();
     // The list itself, shared with the album.
     std::vector<GalleryImageData>& AllImages() { return m_data.m_galleryImageData; }

@@ -28,8 +28,9 @@ PtdObject* InScene(const platform::LiveRef<PtdObject>& entry) {
     return obj && !obj->Object()->IsDestroyed() ? obj : nullptr;
 }
 
-// How far ahead a delivery fetches the objects and components it is about to offer the event to.
-constexpr size_t kDeliveryLookahead = 4;
+// How far ahead a delivery fetches the objects and components it is about to offer the event to:
+// far enough for the lines of eight components to be on their way while one is offered the event.
+constexpr size_t kDeliveryLookahead = 8;
 
 }  // namespace
 

@@ -13,6 +13,9 @@ namespace quorvane::pretend {
 
 namespace {
 
+// A component's state and the headers of its receiver lists sit in its first lines.
+constexpr int kComponentLines = 3;
+
 bool IsActivatorOf(const BaseReceiverEv* receiver, const IActiveComponent& component) {
     const auto* active = dynamic_cast<const PtdComponentActive*>(&component);
     if (!active) return false;
@@ -76,6 +79,8 @@ void ReceiverIndex::Add(std::uint32_t place, const IActiveComponent& component) 
         m_hearEverything.push_back(place);
         return;
     }
+    const auto* start = static_cast<const char*>(dynamic_cast<const void*>(&component));
+    for (int line = 0; line < kComponentLines; ++line) m_prefetch.push_back(start + 64 * line);
     for (const BaseReceiverEv* receiver : receivers) {
         // A receiver spans two lines: its scope and ids.
         m_prefetch.push_back(receiver);

@@ -28,7 +28,8 @@ public:
     // may live in `scratch`.
     std::span<const std::uint32_t> Candidates(std::string_view eventId,
                                               std::vector<std::uint32_t>& scratch) const;
-    // Asks for the memory the component at this place reads to answer an event: its receiver events.
+    // Asks for the memory the component at this place reads to answer an event: its first lines and
+    // its receiver events.
     void Prefetch(std::uint32_t place) const {
         if (place + 1 >= m_prefetchFrom.size()) return;
         for (std::uint32_t a = m_prefetchFrom[place]; a < m_prefetchFrom[place + 1]; ++a)

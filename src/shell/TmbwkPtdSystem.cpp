@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/scene/DataCheck.h"
 #include "platform/services/Log.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/SfxManager.h"
 #include "src/core/GamePersisters.h"
 #include "src/core/QrvEngine.h"
+#include "src/crosspromo/CrossPromoManager.h"
 #include "src/pretend/save/PtdPersister.h"
 #include "src/rating/RateGameManager.h"
 #include "src/shell/LocaleCode.h"
@@ -40,6 +42,7 @@ TmbwkPtdSystem* FindProductSystem(const quorvane::core::QrvEngine* engine) {
 
 void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
     PtdSystem::StartSystem(engine);
+    m_ads.Find(engine);
     m_persisters = engine.GetSystem<quorvane::core::GamePersisters>();
     m_ptdPersister = m_persisters ? m_persisters->GetPersister<quorvane::pretend::PtdPersister>() : nullptr;
     m_sfxManager = quorvane::audio::FindSfxManager(&engine);
@@ -50,7 +53,10 @@ void TmbwkPtdSystem::StartSystem(quorvane::core::QrvEngine& engine) {
     } else {
         platform::LogError("product system: there is no sound manager; no music plays");
     }
+    if (auto* crossPromo = engine.GetSystem<quorvane::crosspromo::CrossPromoManager>())
+        crossPromo->SetAdsStatus(ShouldShowAds());
     m_rategameManager = rategamesystem::FindRateGameManager(&engine);
+    if (ShouldShowAds()) m_ads.Start(engine, *this);
 }
 
 void TmbwkPtdSystem::ApplySavedSettings(quorvane::core::QrvEngine& engine) {
@@ -79,13 +85,18 @@ void TmbwkPtdSystem::ApplySavedSettings(quorvane::core::QrvEngine& engine) {
 void TmbwkPtdSystem::OnChangeScene(int index) {
     PtdSystem::OnChangeScene(index);
     m_indexScene = index;
+    bool rateShown = false;
     if (m_rategameManager && m_rategameManager->m_checkCounterOnChangeScene) {
-        if (m_rategameManager->IsExceedCounter())
+        if (m_rategameManager->IsExceedCounter()) {
             m_rategameManager->Show(false);
-        else if (!m_rategameManager->IsStopShowRate())
+            rateShown = true;
+        } else if (!m_rategameManager->IsStopShowRate()) {
             m_rategameManager->AddCount();
+        }
     }
     CheckSystemBGM(index);
+    // One popup at a time: a change that showed the rate prompt shows no interstitial.
+    if (ShouldShowAds() && !rateShown) m_ads.CountSceneChange();
 }
 
 bool TmbwkPtdSystem::IsSoundOn() const {
@@ -118,6 +129,7 @@ void TmbwkPtdSystem::SaveSettings() {
 
 void TmbwkPtdSystem::ShowBanner(bool flag) {
     platform::LogInfo(flag ? "show banner" : "hide banner");
+    m_ads.ShowBanner(flag);
 }
 
 bool TmbwkPtdSystem::IsInHideBannerScene() const {
@@ -160,6 +172,11 @@ void TmbwkPtdSystem::CheckSystemBGM(int sceneIndex) {
     const bool menu = sceneIndex == kMenuScene;
     m_sfxManager->StopAudioByName(menu ? m_bgmGame : m_bgmMenu, false, 1.0f);
     PlayBGM(menu ? m_bgmMenu : m_bgmGame);
+}
+
+void TmbwkPtdSystem::CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check) {
+    if (system.m_interstitialAdsFrequency < 0)
+        check.Error("m_interstitialAdsFrequency", "must not be negative; it counts as 0");
 }
 
 POSY_REGISTER_TYPE(TmbwkPtdSystem)

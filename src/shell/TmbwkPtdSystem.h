@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/scene/TypeRegistry.h"
+#include "src/ads/IAdsPolicy.h"
 #include "src/pretend/PtdSystem.h"
+#include "src/shell/TmbwkPtdAds.h"
 
 namespace quorvane::audio {
 class SfxManager;
@@ -26,7 +28,7 @@ namespace tumblewick::posyvale {
 // changes, and the store link to more games. Scene 0 is the menu; every other scene, the start
 // scene too, is a play scene. The switches are saved in "ptddata.txt" as soon as they change, so
 // they last to the next start.
-class TmbwkPtdSystem : public quorvane::pretend::PtdSystem {
+class TmbwkPtdSystem : public quorvane::pretend::PtdSystem, public quorvane::ads::IAdsPolicy {
 public:
     void StartSystem(quorvane::core::QrvEngine& engine) override;
     void OnChangeScene(int index) override;
@@ -40,9 +42,9 @@ public:
     bool IsBGMOn() const;
     // Sets the music volume to 1 or 0 and saves it at once.
     void IsBGMOn(bool on);
-    // Whether advertising is active in this build: off until the game has advertising.
-    bool ShouldShowAds() const { return m_shouldShowAds; }
-    // Logs the request: there is no advertising network to show a banner yet.
+    // Whether advertising is active in this build.
+    bool ShouldShowAds() const override { return m_shouldShowAds; }
+    // Shows or hides the house banner once it has loaded, and logs the request.
     void ShowBanner(bool flag);
     bool IsInHideBannerScene() const;
 
@@ -71,7 +73,13 @@ public:
             .Field("m_customBGM", &T::m_customBGM)
             .Field("m_bgmMenu", &T::m_bgmMenu)
             .Field("m_bgmGame", &T::m_bgmGame)
-            .Field("m_shouldShowAds", &T::m_shouldShowAds);
+            .Field("m_shouldShowAds", &T::m_shouldShowAds)
+            // Advertising: the house network's rewarded and interstitial panels.
+            .Field("m_houseRewardConfig", &T::m_houseRewardConfig)
+            .Field("m_houseInterstitialConfig", &T::m_houseInterstitialConfig)
+            .Field("m_houseBannerConfig", &T::m_houseBannerConfig)
+            .Field("m_kidsNetworkConfig", &T::m_kidsNetworkConfig)
+            .Check(&CheckAds);
     }
 
     std::string MoreAndroid1;
@@ -86,8 +94,14 @@ public:
     std::string m_bgmMenu = "bg_kids_menu";
     std::string m_bgmGame = "bg_kids_gameplay";
     bool m_shouldShowAds = false;
+    quorvane::ads::AdUnitConfig m_houseRewardConfig;
+    quorvane::ads::AdUnitConfig m_houseInterstitialConfig;
+    quorvane::ads::AdUnitConfig m_houseBannerConfig;
+    // Its ids are settings from the environment, never content.
+    quorvane::ads::AdUnitConfig m_kidsNetworkConfig;
 
 private:
+    static void CheckAds(const TmbwkPtdSystem& system, platform::DataCheck& check);
     // The saved settings: the language, then both volumes, before any scene plays music.
     void ApplySavedSettings(quorvane::core::QrvEngine& engine);
     void SaveSettings();
@@ -96,6 +110,7 @@ private:
     quorvane::core::GamePersisters* m_persisters = nullptr;
     quorvane::pretend::PtdPersister* m_ptdPersister = nullptr;
     rategamesystem::RateGameManager* m_rategameManager = nullptr;
+    TmbwkPtdAds m_ads;
     int m_indexScene = 0;
     std::string m_currentBGM;
 };

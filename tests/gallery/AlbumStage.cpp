@@ -26,11 +26,19 @@ AlbumStage::AlbumStage() {
     clockOverride_ = std::make_unique<platform::ScopedClockOverride>(clock_);
     platform::SetScreenshotRequest(
         [this](std::filesystem::path file) { requested_.push_back(std::move(file)); });
+    platform::SetScreenshotFollowUp([this](std::function<void()> task) {
+        if (requested_.empty()) {
+            task();
+        } else {
+            afterPictures_.push_back(std::move(task));
+        }
+    });
 }
 
 AlbumStage::~AlbumStage() {
     Leave();
     platform::SetScreenshotRequest({});
+    platform::SetScreenshotFollowUp({});
 }
 
 void AlbumStage::EnterAlbum(Vec2 screen, const std::string& albumTemplate) {
@@ -72,6 +80,8 @@ void AlbumStage::WritePictures() {
         PutPicture(file.filename().string());
     }
     requested_.clear();
+    for (const std::function<void()>& task : afterPictures_) task();
+    afterPictures_.clear();
 }
 
 void AlbumStage::TapAlbum(std::string_view path) {

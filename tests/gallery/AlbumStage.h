@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ using platform::Vec2;
 // The game's album over a play scene with a camera that a global "snap" sets off, and the lobby
 // controller that opens the album. Screenshots are taken by a stand-in display: each request is
 // noted and its file written (a 160 x 90 picture) only when WritePictures is called, as the
-// screenshot writer does a moment after the frame.
+// screenshot writer does a moment after the frame; work queued after the screenshots waits for
+// them as it does on the writer's thread.
 class AlbumStage : public pretend::test::DragStage {
 protected:
     AlbumStage();
@@ -49,6 +51,7 @@ protected:
     bool ShowsDelete(int frame);
 
     std::vector<std::filesystem::path> requested_;
+    std::vector<std::function<void()>> afterPictures_;
     platform::FixedClock clock_;
     std::unique_ptr<platform::ScopedClockOverride> clockOverride_;
 };

@@ -1,4 +1,4 @@
-// Taking pictures: the one-second gate, the names, the list written before the file exists.
+// Taking pictures: the one-second gate, the names, the list shown at once and saved after the file.
 #include <string>
 
 #include "platform/render/ScreenCapture.h"
@@ -24,9 +24,13 @@ TEST_F(InGameGalleryManagerTest, CapturesHalfASecondApartGiveOnePictureASecondAn
     EXPECT_THAT(ListedNames(), ElementsAre("2026-03-07_16-05-09.png", "2026-03-07_16-05-09_1.png"));
     EXPECT_THAT(requested_, ElementsAre(PictureFolder() / "2026-03-07_16-05-09.png",
                                         PictureFolder() / "2026-03-07_16-05-09_1.png"));
-    EXPECT_NE(platform::ReadFileText(ListFile())->find(R"("m_thumbPos":{"x":4.0,"y":-2.0})"),
+    EXPECT_EQ(platform::ReadFileText(ListFile())->find("16-05-09"), std::string::npos)
+        << "listed at once, saved after the pictures";
+    WritePictures();
+    const std::string saved = *platform::ReadFileText(ListFile());
+    EXPECT_NE(saved.find(R"("m_fileName":"2026-03-07_16-05-09_1.png","m_thumbPos":{"x":4.0,"y":-2.0})"),
               std::string::npos)
-        << "listed and saved before the file is written";
+        << saved;
 }
 
 TEST_F(InGameGalleryManagerTest, ANameAlreadyOnDiskIsNotTakenAgain) {

@@ -89,8 +89,9 @@ std::vector<std::string> Leftovers(const fs::path& data) {
     std::vector<std::string> left;
     for (const auto& item : fs::directory_iterator(data)) {
         const std::string name = item.path().filename().string();
-        // The album's picture folder is made at every start.
-        if (name != "gameplay" && name != "screenshot" && !name.ends_with(".txt")) left.push_back(name);
+        // The album's and the cross promotion's picture folders are made at every start.
+        if (name != "gameplay" && name != "screenshot" && name != "crosspromo" && !name.ends_with(".txt"))
+            left.push_back(name);
     }
     return left;
 }

@@ -155,7 +155,7 @@ TEST(TmbwkPtdSystem, TheBannerIsHiddenInTheMenuAndTheListedScenes) {
     EXPECT_FALSE(world.Product().IsInHideBannerScene());
     world.Load("Hall");
     EXPECT_TRUE(world.Product().IsInHideBannerScene());
-    EXPECT_FALSE(world.Product().ShouldShowAds());
+    EXPECT_TRUE(world.Product().ShouldShowAds()) << "every advertisement is a house panel";
     EXPECT_EQ(world.Product().MoreGameLink(), "https://posyvale.example/more/android");
 }
 

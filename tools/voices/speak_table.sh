@@ -3,7 +3,7 @@
 # One language's voice table ("NAME words" a line, with the names of the English table) spoken by
 # the espeak-ng voice VOICE into OUT_DIR/NAME.wav. The table is checked first: a name the English
 # table lacks, a name listed twice, a kanji in the Japanese table (espeak-ng reads kanji as English
-# words) or a line espeak-ng reads as English (its phonemes show "(en)") stops the build with the
+# words), a Chinese character in the Chinese table (its voice reads numbered pinyin) or a line espeak-ng reads as English (its phonemes show "(en)") stops the build with the
 # file, the line and the name. A voice espeak-ng lacks gives no clips and a warning: the game then
 # says those lines in English. A line is spoken again only when its words or its voice change.
 set -euo pipefail
@@ -31,6 +31,9 @@ while IFS= read -r line || [[ -n $line ]]; do
   seen[$name]=1
   if [[ $code == jp ]] && grep -qP '[\x{3005}\x{3400}-\x{4DBF}\x{4E00}-\x{9FFF}\x{F900}-\x{FAFF}]' <<<"$said"; then
     fail "$number" "\"$name\" has a kanji; write Japanese in kana as it is said"
+  fi
+  if [[ $code == ch ]] && grep -qP '[\x{3000}-\x{9FFF}\x{F900}-\x{FAFF}\x{FF00}-\x{FFEF}]' <<<"$said"; then
+    fail "$number" "\"$name\" has Chinese characters; write it in numbered pinyin (ni3 hao3)"
   fi
   names+=("$name") words+=("$said")
   lines[${#names[@]}]=$number

@@ -1,6 +1,9 @@
 #include "src/pretend/components/PtdAdsRewarded.h"
 
 #include "platform/services/Log.h"
+#include "src/ads/AdRewardManager.h"
+#include "src/ads/IAdsPolicy.h"
+#include "src/ads/IRewardAdSystem.h"
 #include "src/core/ISceneStarter.h"
 #include "src/core/QrvEngine.h"
 
@@ -18,6 +21,10 @@ void PtdAdsRewarded::InitComponent(core::ISceneStarter& sceneStarter, IGameContr
         m_rewardManager = platform::LiveRef<ads::AdRewardManager>(system->RewardManager());
     }
     m_policy = engine->GetSystem<ads::IAdsPolicy>();
+}
+
+bool PtdAdsRewarded::ShouldShowAds() const {
+    return m_policy && m_policy->ShouldShowAds() && m_rewardManager.Get();
 }
 
 void PtdAdsRewarded::OnStartGame() {

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "platform/core/LiveRef.h"
-#include "src/ads/AdRewardManager.h"
+#include "src/ads/IRewardAdListener.h"
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/events/AdsRewardedEv.h"
+
+namespace quorvane::ads {
+class AdRewardManager;
+class IAdsPolicy;
+}  // namespace quorvane::ads
 
 namespace quorvane::pretend {
 
@@ -32,7 +37,8 @@ public:
     std::vector<AdsRewardedEv> m_shouldWatchEvs;
 
 private:
-    bool ShouldShowAds() const { return m_policy && m_policy->ShouldShowAds(); }
+    // Advertising is on and a reward manager can ask for the advertisement.
+    bool ShouldShowAds() const;
 
     // Known only while it lives: at the end of the program the advertising system may go first.
     platform::LiveRef<ads::AdRewardManager> m_rewardManager;

@@ -55,5 +55,33 @@ TEST(Screenshot, IsTakenAtTheEndOfTheNextFrameAndWrittenWholeIntoNewFolders) {
     EXPECT_EQ(temp.Tree().size(), 4u) << "a request is taken once";
 }
 
+TEST(Screenshot, WorkQueuedAfterItRunsOnceItsFileIsWritten) {
+    test::ScratchFolder temp;
+    auto display = OpenHeadlessDisplay(64, 48);
+    ASSERT_NE(display, nullptr);
+    World world;
+    world.SetScreenSize(display->ScreenSize());
+    std::vector<std::string> seen;  // what each task found on disk, in the order they ran
+    const auto note = [&seen, &temp](std::string name) {
+        return [&seen, &temp, name] {
+            seen.push_back(name + (exists(temp / "shot.png") ? " after" : " before"));
+        };
+    };
+
+    display->RunAfterScreenshots(note("nothing pending"));
+    display->FlushScreenshots();
+    display->RequestScreenshot(temp / "shot.png");
+    display->RunAfterScreenshots(note("list"));
+    display->RenderFrame(world);
+    display->FlushScreenshots();
+    EXPECT_EQ(seen, (std::vector<std::string>{"nothing pending before", "list after"}));
+
+    // No frame comes after the last one (the program ends): the work still runs.
+    display->RequestScreenshot(temp / "never.png");
+    display->RunAfterScreenshots(note("last save"));
+    display->FlushScreenshots();
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 }  // namespace
 }  // namespace platform::render_test

@@ -1,37 +1,44 @@
 // Rewards behind advertisements: granted at game start in a build without advertising, and
-// otherwise sent once the stand-in advertising system says the advertisement was watched.
+// otherwise sent once the advertising system's reward manager says the advertisement was watched.
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "src/ads/AdRewardManager.h"
+#include "src/ads/AdSystem.h"
+#include "src/ads/IAdsPolicy.h"
+#include "src/ads/IReward.h"
 #include "src/core/ISystem.h"
+#include "src/core/QrvEngine.h"
 #include "src/pretend/components/PtdAdsRewarded.h"
 #include "tests/pretend/components/DragStage.h"
 
 namespace quorvane::pretend::test {
 
-// An advertising system whose rewarded advertisement is watched when the test says so.
+// Advertising on, with one rewarded provider in the real reward manager whose advertisement is
+// watched when the test says so.
 class StandInRewardAds : public platform::Component,
                          public core::ISystem,
-                         public ads::IRewardAdSystem,
-                         public ads::AdRewardManager,
-                         public ads::IAdsPolicy {
+                         public ads::IAdsPolicy,
+                         public ads::IReward {
 public:
     void InitSystem() override {}
-    void StartSystem(core::QrvEngine&) override {}
+    void StartSystem(core::QrvEngine& engine) override {
+        if (auto* system = engine.GetSystem<ads::AdSystem>()) system->RewardManager()->Add(this);
+    }
     void UpdateSystem(float) override {}
     void OnChangeScene(int) override {}
-    ads::AdRewardManager* RewardManager() override { return this; }
     bool ShouldShowAds() const override { return true; }
-    void Show(ads::IRewardAdListener& listener) override { m_listener = &listener; }
-    void Forget(ads::IRewardAdListener& listener) override {
-        if (m_listener == &listener) m_listener = nullptr;
+    int Order() const override { return 1; }
+    bool ShowReward(ads::IRewardAdListener& listener) override {
+        m_listener = &listener;
+        return true;
     }
     void Watched() {
         if (m_listener) m_listener->OnRewarded();
+        m_listener = nullptr;
     }
-    bool Waiting() const { return m_listener != nullptr; }
+    bool Showing() const { return m_listener != nullptr; }
 
     template <class T>
     static void Describe(platform::TypeBuilder<T>&) {}
@@ -58,8 +65,10 @@ class AdsRewardedTest : public DragStage {
 protected:
     void EnterWithAds() {
         StageContent stage;
-        stage.systems = {"systems/StandInRewardAds"};
-        stage.templates = {{"systems/StandInRewardAds",
+        stage.systems = {"systems/AdSystem", "systems/StandInRewardAds"};
+        stage.templates = {{"systems/AdSystem", R"({"name": "AdSystem", "components": [{"type": "AdSystem"}],
+                              "children": [{"name": "Rewards", "components": [{"type": "AdRewardManager"}]}]})"},
+                           {"systems/StandInRewardAds",
                             R"({"name": "StandInRewardAds", "components": [{"type": "StandInRewardAds"}]})"}};
         Enter(kGift, stage);
     }
@@ -84,10 +93,11 @@ TEST_F(AdsRewardedTest, ARequestRemembersItsRewardAndTheWatchedAdvertisementSend
     EnterWithAds();
     EXPECT_FALSE(Find("Bonus").ActiveSelf()) << "nothing is granted at start";
     Send("watch");
-    EXPECT_TRUE(Ads().Waiting());
-    EXPECT_FALSE(Find("Bonus").ActiveSelf());
+    EXPECT_TRUE(Ads().Showing());
     Send("watch_more");  // the later request replaces the earlier one
     Ads().Watched();
+    EXPECT_FALSE(Find("More").ActiveSelf()) << "the reward comes a moment later, on the frame";
+    Frames(10);
     EXPECT_TRUE(Find("More").ActiveSelf());
     EXPECT_FALSE(Find("Bonus").ActiveSelf());
 }
@@ -97,9 +107,10 @@ TEST_F(AdsRewardedTest, ARewardAfterTheComponentIsGoneIsDropped) {
     Send("watch");
     Find("Gift").Destroy();
     Frame();
-    EXPECT_FALSE(Ads().Waiting());
     Ads().Watched();
+    Frames(10);
     EXPECT_FALSE(Find("Bonus").ActiveSelf());
+    EXPECT_TRUE(log_.Contains(platform::LogLevel::Info, "its listener was gone; it is dropped"));
 }
 
 }  // namespace

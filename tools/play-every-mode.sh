@@ -24,6 +24,7 @@ chains=(
   "stocking_rotten"
   "whackamole_first_start catching_course"
   "diving_course"
+  "dance_first_start"
   "shell_first_run shell_second_run"
 )
 mkdir -p "$out/shots"

@@ -47,6 +47,10 @@ MinigameWorld::MinigameWorld()
     for (const char* clip : {"wrong", "dive_splash"})
         EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
     EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / "loop.wav", 8000));
+    for (const char* clip :
+         {"dance_up", "dance_left", "dance_down", "dance_right", "dance_miss", "life_show"})
+        EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
+    EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / "dance.wav", 8000));
 }
 
 MinigameWorld::~MinigameWorld() {

@@ -30,14 +30,15 @@ namespace tumblewick::minigame::test {
 using platform::Vec2;
 
 // The program over a copy of tests/minigame/fixtures/content: a start scene whose engine has the
-// persisters (minigame ids "wackamole", "catching", "frame" and "diving"), the product system and
-// audio, then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole", "Catching" and
-// "Diving" (60 s each, on camera canvases of a camera of size 5; "Diving" with the scene's
-// physics). The screen is 1280 x 720, so a canvas unit is a screen pixel and 72 of them make a
+// persisters (minigame ids "wackamole", "catching", "frame", "diving" and "dance"), the product
+// system and audio, then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole", "Catching",
+// "Diving" and "Dance" (60 s each, on camera canvases of a camera of size 5; "Diving" with the
+// scene's physics). The screen is 1280 x 720, so a canvas unit is a screen pixel and 72 of them make a
 // world unit. Frames, taps and drags are the test world's; a paused program takes input but does
 // not update. The clips "tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch", "score_pop",
-// "wrong" and "dive_splash" (a tenth of a second each) and "loop" (a second) exist. The data folder
-// is the test's.
+// "wrong", "dive_splash" and the dance game's "dance_up", "dance_left", "dance_down", "dance_right",
+// "dance_miss" and "life_show" (a tenth of a second each), "loop" and "dance" (a second) exist. The
+// data folder is the test's.
 class MinigameWorld : public platform::test::TestWorld {
 public:
     static constexpr float FrameSeconds = kFrameTime;

@@ -23,6 +23,9 @@ std::vector<const Clip*> ArtClips();
 // The diving game's: the swimmer's stroke.
 std::vector<const Clip*> DivingClips();
 
+// The dance game's: its minute-long track, the pad's four notes, a miss and a life shown.
+std::vector<const Clip*> DanceClips();
+
 // Background music loops.
 std::vector<const Clip*> MusicClips();
 

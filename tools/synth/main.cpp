@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& clips :
          {synth::EffectClips(), synth::SupermarketClips(), synth::GardenClips(), synth::MusicClips(),
-          synth::ToyRoomClips(), synth::ArtClips(), synth::DivingClips()}) {
+          synth::ToyRoomClips(), synth::ArtClips(), synth::DivingClips(), synth::DanceClips()}) {
         for (const synth::Clip* clip : clips) ok = WriteClip(*clip, folder) && ok;
     }
     return ok ? 0 : 1;

@@ -1,7 +1,8 @@
 // One played frame of the minigames with everything in motion: whack-a-mole with a character
 // rising in every hole (9 holes in 3 groups, as authored, and 900 in 100 groups), and catching
-// with every item falling (5 kinds, as authored, and 500). Reported per hole and per item: the
-// goal is a cost per hole and per item that stays flat from the small scene to the large one.
+// with every item falling (5 kinds, as authored, and 500), and dance with every arrow out on the
+// track (6, as authored, and 600). Reported per hole, per item and per arrow: the goal is a cost
+// per hole, per item and per arrow that stays flat from the small scene to the large one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/services/Log.h"
 #include "src/minigame/catching/CatchingController.h"
 #include "src/minigame/catching/CatchingItemUnit.h"
+#include "src/minigame/dance/DanceController.h"
 #include "src/minigame/wackamole/WackaMoleController.h"
 #include "src/minigame/wackamole/WackaMoleHole.h"
 #include "src/minigame/wackamole/WackaMoleHoleController.h"
@@ -154,7 +156,36 @@ void BM_CatchingFrame(benchmark::State& state) {
     bench::TimePerItem(state, "per_item", kinds);
 }
 
+void BM_DanceFrame(benchmark::State& state) {
+    const int arrows = static_cast<int>(state.range(0));
+    Json track = {{"name", "Track"},
+                  {"rect", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"size", {0, 270}}}},
+                  {"children",
+                   {{{"name", "Arrow"},
+                     {"rect", {{"anchors", {0, 1}}, {"size", {84, 84}}}},
+                     {"components",
+                      {{{"type", "Image"}},
+                       {{"type", "DanceArrow"}, {"models", {{{"direction", 0}, {"sprite", nullptr}}}}}}}}}}};
+    // Arrows enter every frame and barely move, so the whole pool ends up out on the track.
+    Program program(Scene({{"type", "DanceController"},
+                           {"arrowTemplate", "Canvas/Main/Track/Arrow"},
+                           {"parentArrow", "Canvas/Main/Track"},
+                           {"maxCloneArrow", arrows},
+                           {"delayBetweenArrow", 1e-4},
+                           {"speedArrow", 1e-3},
+                           {"sfxCorrect", {"", "", "", ""}}},
+                          Json::array({track})));
+    auto& controller = program.Get<tumblewick::posyvale::DanceController>("Controller");
+    controller.StartGame();
+    for (int a = 1; a < arrows; ++a) controller.UpdateSceneController(kFrame);
+    if (static_cast<int>(controller.ActiveArrows().size()) != arrows)
+        state.SkipWithError("the track is not full");
+    for (auto _ : state) controller.UpdateSceneController(kFrame);
+    bench::TimePerItem(state, "per_arrow", arrows);
+}
+
 BENCHMARK(BM_WackaMoleFrame)->Arg(3)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchingFrame)->Arg(5)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DanceFrame)->Arg(6)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

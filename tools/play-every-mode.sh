@@ -24,7 +24,9 @@ chains=(
   "stocking_rotten"
   "whackamole_first_start catching_course"
   "diving_course"
+  "dance_first_start"
   "shell_first_run shell_second_run"
+  "dressup_first_start cars_showroom_garage dressup_cars_restart"
 )
 mkdir -p "$out/shots"
 data=$(mktemp -d)

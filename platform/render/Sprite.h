@@ -33,6 +33,8 @@ public:
     virtual SpritePtr Load(std::string_view name) = 0;
     // Every sprite directly inside a resource folder ("gameplay/animals"), sorted by name.
     virtual std::vector<SpritePtr> LoadFolder(std::string_view folder) = 0;
+    // Lets go of kept sprites nothing else holds, so their textures can go.
+    virtual void ReleaseUnused() {}
 };
 
 // The source images use; none in tests that draw nothing.

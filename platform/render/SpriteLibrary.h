@@ -27,7 +27,7 @@ public:
     // The first resource folder that names a picture wins for it.
     std::vector<SpritePtr> LoadFolder(std::string_view folder) override;
     // Forgets cached sprites nobody else holds any more.
-    void ReleaseUnused();
+    void ReleaseUnused() override;
     size_t CachedCount() const { return cache_.size(); }
 
 private:

@@ -69,6 +69,21 @@ void AddArtList(const fs::path& list, Fn&& sprite, std::set<std::string, std::le
     }
 }
 
+bool IsContentName(std::string_view name);
+
+// A pack's second list names each picture by its path below the pack ("car/body/body1.png" is
+// PACK/car/body/body1).
+void AddPartsList(const fs::path& list, const std::string& pack, std::set<std::string, std::less<>>& names) {
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string path;
+        if (!(words >> path) || path.starts_with('#') || !path.ends_with(".png")) continue;
+        path.resize(path.size() - 4);
+        if (IsContentName(path)) names.insert(pack + "/" + path);
+    }
+}
+
 // Names stay inside their folder: relative, with no "." or ".." part.
 bool IsContentName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.back() == '/') return false;
@@ -121,6 +136,7 @@ const std::set<std::string, std::less<>>& ContentCatalog::SpriteNames() const {
                 return name.find('/') == std::string::npos ? pack + "/art/" + name : pack + "/" + name;
             },
             names);
+        AddPartsList(it->path() / "parts.txt", pack, names);
     }
     return names;
 }

@@ -35,7 +35,8 @@ public:
     bool HasSound(std::string_view name) const override;
     // The program's sprites are the pictures below sprites/, the drawings below art-src/ they are
     // made from and the lines of sprites/art.txt ("NAME ..." is emoji/NAME); a pack's are the lines
-    // of packs/PACK/art.txt: "NAME ..." is PACK/art/NAME, "FOLDER/NAME ..." is PACK/FOLDER/NAME. Content with
+    // of packs/PACK/art.txt: "NAME ..." is PACK/art/NAME, "FOLDER/NAME ..." is PACK/FOLDER/NAME, and of
+    // packs/PACK/parts.txt: "PATH.png ..." is PACK/PATH. Content with
     // none of those folders has no say, and every name passes.
     bool HasSprite(std::string_view name) const override;
     // A file animations/NAME.json; every name passes for content without an animations/ folder.

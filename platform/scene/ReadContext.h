@@ -20,6 +20,7 @@ public:
     explicit ReadContext(std::string file, bool strictFields = true, const ReferenceScope* scope = nullptr)
         : file_(std::move(file)), strictFields_(strictFields), scope_(scope) {}
 
+    const std::string& File() const { return file_; }
     bool StrictFields() const { return strictFields_; }
     const ReferenceScope* Scope() const { return scope_; }
     void SetScope(const ReferenceScope* scope) { scope_ = scope; }

@@ -79,6 +79,10 @@ void SfxManager::PlaySound(const std::string& audioClipName, int loopCount, floa
     slot->PlaySound(std::move(clip), loopCount, isFade, delay, kSfxFadeInSpeed, std::move(onStopCallback));
 }
 
+bool SfxManager::HasClip(const std::string& audioClipName) {
+    return m_boundClips.contains(audioClipName) || FindAudioClip(m_audioClips, audioClipName);
+}
+
 void SfxManager::BindClip(const std::string& name, platform::AudioClipPtr clip) {
     if (clip)
         m_boundClips[name] = std::move(clip);

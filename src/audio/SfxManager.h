@@ -46,6 +46,8 @@ public:
     void StopAllAudio();
     // With isFade, the third argument is the fade-out speed in volume units per second.
     void StopAudioByName(const std::string& audioClipName, bool isFade, float delay);
+    // Whether the name plays a clip: one bound to it or one of the resource folder.
+    bool HasClip(const std::string& audioClipName);
     // A slot still waiting out its start delay is not playing.
     bool IsSoundPlaying(std::string_view audioClipName) const;
 

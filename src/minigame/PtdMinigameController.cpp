@@ -155,7 +155,14 @@ void PtdMinigameController::TogglePauseGame() {
 }
 
 void PtdMinigameController::PlaySound(const std::string& sfxName) {
-    if (m_sfxManager && !sfxName.empty()) m_sfxManager->PlaySound(sfxName, 1, 0.0f, false, nullptr);
+    if (!m_sfxManager || sfxName.empty()) return;
+    if (!m_sfxManager->HasClip(sfxName)) {
+        if (m_missingSounds.insert(sfxName).second)
+            platform::LogError("minigame \"" + persisterId + "\": no sound \"" + sfxName +
+                               "\", so it plays nothing");
+        return;
+    }
+    m_sfxManager->PlaySound(sfxName, 1, 0.0f, false, nullptr);
 }
 
 void PtdMinigameController::PlaySound(const quorvane::audio::SfxData& sfx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,8 @@ public:
     // Pauses or resumes (the pause button, through the pause panel).
     virtual void TogglePauseGame();
 
-    // Once, through the sound manager; an empty name plays nothing.
+    // Once, through the sound manager; an empty name plays nothing, and so does a name without a clip
+    // (logged once).
     void PlaySound(const std::string& sfxName);
     void PlaySound(const quorvane::audio::SfxData& sfx);
     // Every sound of that name, at once.
@@ -136,6 +138,7 @@ private:
     quorvane::audio::SfxManager* m_sfxManager = nullptr;
     zindle::twodee::WParticlePool* m_fxPool = nullptr;
     bool m_noPoolLogged = false;
+    std::set<std::string, std::less<>> m_missingSounds;  // logged already
 };
 
 // The number in decimal; a missing label is skipped.

@@ -4,22 +4,24 @@
 
 #include "platform/core/World.h"
 #include "platform/scene/ContentCatalog.h"
+#include "support/TestWorld.h"
 
 namespace quorvane::core::test {
 
-// A world playing the scenes of tests/core/fixtures/content, stepped by hand.
-class FixtureWorld {
+// A world playing the scenes of tests/core/fixtures/content, stepped by hand: each frame is the
+// world's own step, without input.
+class FixtureWorld : public platform::test::TestWorld {
 public:
     FixtureWorld();
+    ~FixtureWorld() override;
 
-    platform::World& World() { return world_; }
+    platform::World& World() { return *world_; }
     // Loads the scene as a scene change does, at the end of a frame.
-    void Load(std::string_view scene);
-    void Frame(float dt = 1.0f / 60.0f);
+    using TestWorld::Load;
+    void Frame(float dt = kFrameTime) { Step(dt); }
 
 private:
     platform::ContentCatalog catalog_;
-    platform::World world_;
 };
 
 }  // namespace quorvane::core::test

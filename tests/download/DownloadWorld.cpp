@@ -28,18 +28,11 @@ DownloaderContent::DownloaderContent(std::string_view downloaderType, std::strin
 DownloadWorld::DownloadWorld(const std::filesystem::path& contentRoot) : catalog_(contentRoot) {
     std::vector<std::string> errors;
     EXPECT_TRUE(catalog_.LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
-    world_.SetSceneSource(&catalog_);
+    Open(catalog_);
 }
 
-void DownloadWorld::Load(std::string_view scene) {
-    world_.LoadScene(std::string(scene));
-    world_.EndFrame();
-    EXPECT_EQ(world_.ActiveSceneName(), scene);
-}
-
-void DownloadWorld::Frame() {
-    world_.Update(1.0f / 60.0f);
-    world_.EndFrame();
+DownloadWorld::~DownloadWorld() {
+    Close();
 }
 
 bool DownloadWorld::RunUntil(const std::function<bool()>& done) {

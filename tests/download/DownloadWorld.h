@@ -9,6 +9,7 @@
 #include "platform/scene/ContentCatalog.h"
 #include "support/ScopedSetting.h"
 #include "support/ScratchFolder.h"
+#include "support/TestWorld.h"
 #include "tests/core/TempDataFolder.h"
 
 namespace quorvane::zipdownloader::test {
@@ -25,16 +26,18 @@ public:
 };
 
 // A world playing scenes of a content folder over a fresh persistent data folder, stepped by
-// hand. Files put into Data() before Load are there when the engine starts.
-class DownloadWorld {
+// hand, each frame the world's own step. Files put into Data() before Load are there when the
+// engine starts.
+class DownloadWorld : public platform::test::TestWorld {
 public:
     explicit DownloadWorld(const std::filesystem::path& contentRoot);
+    ~DownloadWorld() override;
 
-    platform::World& World() { return world_; }
+    platform::World& World() { return *world_; }
     const core::test::TempDataFolder& Data() const { return data_; }
     // As a scene change does it: at the end of a frame.
-    void Load(std::string_view scene);
-    void Frame();
+    using TestWorld::Load;
+    void Frame() { Step(); }
     // Frames, a millisecond of real time apart, until `done` holds or thirty seconds have
     // passed; whether it held.
     bool RunUntil(const std::function<bool()>& done);
@@ -42,7 +45,6 @@ public:
 private:
     core::test::TempDataFolder data_;
     platform::ContentCatalog catalog_;
-    platform::World world_;
 };
 
 }  // namespace quorvane::zipdownloader::test

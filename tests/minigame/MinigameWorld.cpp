@@ -5,7 +5,6 @@
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Files.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "src/audio/AudioSystem.h"
 #include "src/audio/CSound.h"
@@ -48,11 +47,14 @@ MinigameWorld::MinigameWorld()
     for (const char* clip : {"wrong", "dive_splash"})
         EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
     EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / "loop.wav", 8000));
+    for (const char* clip :
+         {"dance_up", "dance_left", "dance_down", "dance_right", "dance_miss", "life_show"})
+        EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / (std::string(clip) + ".wav"), 800));
+    EXPECT_TRUE(platform::audio_test::WriteWav(sounds_ / "dance.wav", 8000));
 }
 
 MinigameWorld::~MinigameWorld() {
-    router_.reset();
-    world_.reset();
+    Close();
 }
 
 void MinigameWorld::EditObject(std::string_view scene, std::string_view objectPath,
@@ -84,19 +86,14 @@ std::vector<std::string> MinigameWorld::SceneErrors(std::string_view scene) {
 }
 
 void MinigameWorld::Start(std::string_view scene) {
-    router_.reset();
-    world_.reset();
+    Close();
     catalog_ = std::make_unique<platform::ContentCatalog>(content_.Path());
     std::vector<std::string> errors;
     ASSERT_TRUE(catalog_->LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
-    world_ = std::make_unique<platform::World>();
-    world_->SetScreenSize(kScreen);
-    world_->SetSceneSource(catalog_.get());
-    router_ = std::make_unique<platform::PointerRouter>(*world_);
+    Open(*catalog_, kScreen, device_.get());
     for (std::string_view name : {std::string_view("Boot"), scene}) {
-        world_->LoadScene(std::string(name));
-        world_->EndFrame();
-        ASSERT_EQ(world_->ActiveSceneName(), name);
+        Load(name);
+        if (::testing::Test::HasFatalFailure()) return;
     }
     auto* audio = quorvane::core::QrvEngine::Instance()->GetSystem<quorvane::audio::AudioSystem>();
     sfx_ = audio->GetManager<quorvane::audio::SfxManager>();
@@ -105,48 +102,18 @@ void MinigameWorld::Start(std::string_view scene) {
     CountSoundStarts();
 }
 
-void MinigameWorld::Frame() {
-    platform::World& world = *world_;
-    platform::LayoutRootCanvases(world);
-    world.GetInput().BeginFrame();
-    router_->Dispatch(world.GetInput());
-    if (!world.Paused()) {
-        device_->Advance(FrameSeconds);
-        world.Update(FrameSeconds);
+void MinigameWorld::RunFrame() {
+    TakeInput();
+    if (world_->Paused()) {
+        world_->EndFrame();
+    } else {
+        Step(FrameSeconds);
     }
-    world.EndFrame();
     CountSoundStarts();
-}
-
-void MinigameWorld::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-}
-
-void MinigameWorld::Seconds(float seconds) {
-    Frames(static_cast<int>(seconds / FrameSeconds + 0.5f));
-}
-
-Vec2 MinigameWorld::ScreenOf(const platform::SceneObject& object) {
-    platform::LayoutRootCanvases(*world_);
-    const platform::RectTransform& t = object.Transform();
-    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
-    const platform::Canvas* canvas = platform::Canvas::RootOf(object);
-    return canvas ? canvas->WorldToScreen(world) : world;
 }
 
 void MinigameWorld::Tap(std::string_view path) {
     Tap(Find(path));
-}
-
-void MinigameWorld::Tap(const platform::SceneObject& object) {
-    TapAt(ScreenOf(object));
-}
-
-void MinigameWorld::TapAt(Vec2 screen) {
-    Down(screen);
-    Frame();
-    Up(screen);
-    Frame();
 }
 
 void MinigameWorld::Down(Vec2 screen) {
@@ -166,9 +133,7 @@ void MinigameWorld::SetPaused(bool paused) {
 }
 
 platform::SceneObject& MinigameWorld::Find(std::string_view path) {
-    platform::SceneObject* found = world_->FindPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
+    return At(path);
 }
 
 std::string MinigameWorld::TextOf(std::string_view path) {

@@ -13,7 +13,6 @@
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerRouter.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/Json.h"
 #include "platform/services/Log.h"
@@ -21,6 +20,7 @@
 #include "src/minigame/PtdMinigamePersister.h"
 #include "support/ScopedSetting.h"
 #include "support/ScratchFolder.h"
+#include "support/TestWorld.h"
 #include "tests/core/TempDataFolder.h"
 #include "tests/platform/anim/AnimFixture.h"
 #include "tests/platform/audio/AudioFixture.h"
@@ -30,19 +30,21 @@ namespace tumblewick::minigame::test {
 using platform::Vec2;
 
 // The program over a copy of tests/minigame/fixtures/content: a start scene whose engine has the
-// persisters (minigame ids "wackamole", "catching", "frame" and "diving"), the product system and
-// audio, then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole", "Catching" and
-// "Diving" (60 s each, on camera canvases of a camera of size 5; "Diving" with the scene's
-// physics). The screen is 1280 x 720, so a canvas unit is a screen pixel and 72 of them make a
-// world unit. Frames run as the program runs them, 1/60 s each, with real pointer input. The clips
-// "tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch", "score_pop", "wrong" and
-// "dive_splash" (a tenth of a second each) and "loop" (a second) exist. The data folder is the test's.
-class MinigameWorld {
+// persisters (minigame ids "wackamole", "catching", "frame", "diving" and "dance"), the product
+// system and audio, then the game scenes "Frame" (the frame alone, 10 s), "WhackAMole", "Catching",
+// "Diving" and "Dance" (60 s each, on camera canvases of a camera of size 5; "Diving" with the
+// scene's physics). The screen is 1280 x 720, so a canvas unit is a screen pixel and 72 of them make a
+// world unit. Frames, taps and drags are the test world's; a paused program takes input but does
+// not update. The clips "tick", "pop", "minigame_end", "cling", "mole_hit", "mole_ouch", "score_pop",
+// "wrong", "dive_splash" and the dance game's "dance_up", "dance_left", "dance_down", "dance_right",
+// "dance_miss" and "life_show" (a tenth of a second each), "loop" and "dance" (a second) exist. The
+// data folder is the test's.
+class MinigameWorld : public platform::test::TestWorld {
 public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    static constexpr float FrameSeconds = kFrameTime;
 
     MinigameWorld();
-    ~MinigameWorld();
+    ~MinigameWorld() override;
 
     // Before Start: changes the JSON of an object of a scene ("Canvas/Main/RowB"), or of one of its
     // components ("Controller", "WackaMoleController").
@@ -55,13 +57,9 @@ public:
 
     // Starts the program and enters the scene; again, it starts afresh over the same data.
     void Start(std::string_view scene);
-    void Frame();
-    void Frames(int count);
-    void Seconds(float seconds);
     // Down on the object's centre for a frame, then up.
     void Tap(std::string_view path);
-    void Tap(const platform::SceneObject& object);
-    void TapAt(Vec2 screen);
+    using TestWorld::Tap;
     // A finger, in screen pixels: down, moved and lifted, each taking effect in the next frame.
     void Down(Vec2 screen);
     void Move(Vec2 screen);
@@ -80,8 +78,6 @@ public:
     }
     bool Shown(std::string_view path) { return Find(path).ActiveInHierarchy(); }
     std::string TextOf(std::string_view path);
-    // Where the object's centre is on the screen.
-    Vec2 ScreenOf(const platform::SceneObject& object);
     PtdMinigamePersister& Persister();
 
     // Where the effects of that id from the particle pool "Canvas/Effects" play now, in world units.
@@ -90,6 +86,10 @@ public:
     int SoundStarts(std::string_view clip) const;
     std::filesystem::path DataPath(std::string_view name) const { return data_ / std::string(name); }
     std::string DataFile(std::string_view name) const;
+
+protected:
+    // Also counts the sounds started in the frame.
+    void RunFrame() override;
 
 private:
     void CountSoundStarts();
@@ -103,8 +103,6 @@ private:
     platform::AnimationLibrary animations_;
     platform::anim_test::ScopedAnimations currentAnimations_;
     std::unique_ptr<platform::ContentCatalog> catalog_;
-    std::unique_ptr<platform::World> world_;
-    std::unique_ptr<platform::PointerRouter> router_;
     quorvane::audio::SfxManager* sfx_ = nullptr;
     std::vector<std::string> slotClips_;  // what each sound slot held after the last frame
     std::map<std::string, int, std::less<>> starts_;

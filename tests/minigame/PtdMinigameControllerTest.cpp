@@ -222,5 +222,20 @@ TEST_F(MinigameFrame, ALoopingBackgroundSoundEndsWithItsScene) {
     EXPECT_FALSE(sfx.IsSoundPlaying("loop"));
 }
 
+TEST_F(MinigameFrame, ASoundWithoutAClipPlaysNothingAndIsLoggedOnce) {
+    Controller().PlaySound("no_such_clip");
+    Controller().PlaySound("no_such_clip");
+    Controller().PlaySound("tick");
+    world_.Frame();
+    const auto lines = log_.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const platform::LogLine& l) {
+                                return l.text.find("no sound \"no_such_clip\"") != std::string::npos;
+                            }),
+              1);
+    EXPECT_FALSE(Controller().SfxManager()->IsSoundPlaying("no_such_clip"));
+    EXPECT_TRUE(Controller().SfxManager()->IsSoundPlaying("tick"));
+}
+
 }  // namespace
 }  // namespace tumblewick::minigame::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pretend/PretendFixtures.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
@@ -13,44 +14,27 @@ PretendWorld::PretendWorld()
     Journal().clear();
 }
 
+PretendWorld::~PretendWorld() {
+    Close();
+}
+
 void PretendWorld::Start(std::string_view scene) {
-    world_ = std::make_unique<platform::World>();
-    world_->SetSceneSource(catalog_.get());
+    Open(*catalog_);
     Load("Boot");
     Load(scene);
 }
 
 void PretendWorld::Restart(std::string_view scene) {
-    world_.reset();
+    Close();
     Start(scene);
 }
 
-void PretendWorld::Load(std::string_view scene) {
-    world_->LoadScene(std::string(scene));
-    world_->EndFrame();
-    ASSERT_EQ(world_->ActiveSceneName(), scene);
-}
-
-void PretendWorld::Frame(float dt) {
-    world_->Update(dt);
-    world_->EndFrame();
-}
-
-void PretendWorld::PressKey(std::string_view key) {
-    world_->GetInput().KeyDown(key);
-    world_->GetInput().BeginFrame();
-}
-
 PtdGameController& PretendWorld::Controller() {
-    auto* controller = world_->Find("Controller")->GetComponent<PtdGameController>();
-    EXPECT_NE(controller, nullptr);
-    return *controller;
+    return GameController(*world_);
 }
 
 PtdObject& PretendWorld::Object(std::string_view id) {
-    PtdObject* obj = Controller().GetObjectById(id);
-    EXPECT_NE(obj, nullptr) << id;
-    return *obj;
+    return ObjectById(*world_, id);
 }
 
 }  // namespace quorvane::pretend::test

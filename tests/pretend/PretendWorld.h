@@ -11,15 +11,18 @@
 #include "platform/services/Log.h"
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/PtdObject.h"
+#include "support/TestWorld.h"
 #include "tests/core/TempDataFolder.h"
 
 namespace quorvane::pretend::test {
 
 // The program over tests/pretend/fixtures/content, stepped by hand: the start scene makes
-// the engine with the persisters, then a pretend-play scene is entered.
-class PretendWorld {
+// the engine with the persisters, then a pretend-play scene is entered. Frames are the world's
+// own step, without pointer input.
+class PretendWorld : public platform::test::TestWorld {
 public:
     PretendWorld();
+    ~PretendWorld() override;
 
     platform::World& World() { return *world_; }
     // Starts the program: the start scene, then `scene`.
@@ -27,10 +30,8 @@ public:
     // Ends the program and starts it again on `scene`, with the same data folder.
     void Restart(std::string_view scene);
     // Loads the scene as a scene change does, at the end of a frame.
-    void Load(std::string_view scene);
-    void Frame(float dt = 1.0f / 60.0f);
-    // The key goes down in the frame that follows.
-    void PressKey(std::string_view key);
+    using TestWorld::Load;
+    void Frame(float dt = kFrameTime) { Step(dt); }
 
     PtdGameController& Controller();
     // The registered object with this id; a failure when there is none.
@@ -38,7 +39,6 @@ public:
 
 private:
     std::unique_ptr<platform::ContentCatalog> catalog_;
-    std::unique_ptr<platform::World> world_;
 };
 
 // A test over the fixture program with a data folder of its own and the log captured.

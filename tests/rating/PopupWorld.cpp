@@ -10,7 +10,6 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/Files.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/Canvas.h"
 #include "src/audio/AudioSystem.h"
 #include "src/core/GamePersisters.h"
 #include "src/core/QrvEngine.h"
@@ -20,7 +19,6 @@ namespace rategamesystem::test {
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr Vec2 kScreen{1280, 720};
 
 constexpr const char* kUnder = R"({"name": "Under", "rect": {"stretch": true}, "components": [
@@ -111,59 +109,19 @@ void PopupWorld::Start(std::string_view scene) {
     catalog_ = std::make_unique<platform::ContentCatalog>(content_.Path());
     std::vector<std::string> errors;
     ASSERT_TRUE(catalog_->LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
-    world_ = std::make_unique<platform::World>();
-    world_->SetScreenSize(kScreen);
-    world_->SetSceneSource(catalog_.get());
-    router_ = std::make_unique<platform::PointerRouter>(*world_);
+    Open(*catalog_, kScreen, device_.get());
     Load("Boot");
     ASSERT_NE(quorvane::core::QrvEngine::Instance(), nullptr);
     Load(scene);
 }
 
 void PopupWorld::Stop() {
-    router_.reset();
-    world_.reset();
+    Close();
     catalog_.reset();
-}
-
-void PopupWorld::Load(std::string_view scene) {
-    world_->LoadScene(std::string(scene));
-    world_->EndFrame();
-    ASSERT_EQ(world_->ActiveSceneName(), scene);
-}
-
-void PopupWorld::Frame() {
-    platform::World& world = *world_;
-    platform::LayoutRootCanvases(world);
-    world.GetInput().BeginFrame();
-    router_->Dispatch(world.GetInput());
-    device_->Advance(kFrameTime);
-    world.Update(kFrameTime);
-    world.EndFrame();
-}
-
-void PopupWorld::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-}
-
-void PopupWorld::Seconds(float seconds) {
-    Frames(static_cast<int>(seconds / kFrameTime + 0.5f));
 }
 
 void PopupWorld::Tap(std::string_view path) {
     Tap(Find(path));
-}
-
-void PopupWorld::Tap(const platform::SceneObject& object) {
-    platform::LayoutRootCanvases(*world_);
-    const platform::RectTransform& t = object.Transform();
-    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
-    const platform::Canvas* canvas = platform::Canvas::RootOf(object);
-    const Vec2 screen = canvas ? canvas->WorldToScreen(world) : world;
-    world_->GetInput().PointerDown(0, screen);
-    Frame();
-    world_->GetInput().PointerUp(0, screen);
-    Frame();
 }
 
 void PopupWorld::Answer(int number) {
@@ -175,9 +133,7 @@ void PopupWorld::Answer(int number) {
 }
 
 platform::SceneObject& PopupWorld::Find(std::string_view path) {
-    platform::SceneObject* found = world_->FindPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
+    return At(path);
 }
 
 RateGameManager& PopupWorld::Rate() {

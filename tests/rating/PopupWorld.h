@@ -8,7 +8,6 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerRouter.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/scene/Json.h"
 #include "src/gate/ParentalGate.h"
@@ -17,6 +16,7 @@
 #include "src/rating/RateGameManager.h"
 #include "src/rating/RatePersister.h"
 #include "support/ScratchFolder.h"
+#include "support/TestWorld.h"
 #include "tests/audio/AudioRig.h"
 #include "tests/platform/audio/AudioFixture.h"
 
@@ -28,11 +28,11 @@ using platform::Vec2;
 // the rate prompt and the consent popup) over two scenes: "Menu", build index 0, and "Room",
 // index 1. Both are pretend-play scenes whose objects the test gives; the menu also holds
 // "Canvas/Under", a full-screen button that leaves for "Room", so a touch that gets through the
-// popups is seen. The screen is 1280 x 720, so a canvas unit is a pixel. Frames run as the
-// program runs them, 1/60 s each, with real pointer input. Addresses are recorded, not opened,
+// popups is seen. The screen is 1280 x 720, so a canvas unit is a pixel. Frames, taps and fingers
+// are the test world's. Addresses are recorded, not opened,
 // and the sounds "pop", "button" and "wrong" and both music tracks exist. The persistent data folder is the
 // test's.
-class PopupWorld {
+class PopupWorld : public platform::test::TestWorld {
 public:
     // `menuObjects` and `roomObjects`: JSON arrays of the pretend objects of each scene.
     explicit PopupWorld(const std::string& menuObjects = "[]", const std::string& roomObjects = "[]");
@@ -55,14 +55,11 @@ public:
     void Start(std::string_view scene = "Menu");
     void Stop();
     // Loads the scene, at the end of a frame as the program does.
-    void Load(std::string_view scene);
+    using TestWorld::Load;
 
-    void Frame();
-    void Frames(int count);
-    void Seconds(float seconds);
     // Down on the object's centre for a frame, then up.
     void Tap(std::string_view path);
-    void Tap(const platform::SceneObject& object);
+    using TestWorld::Tap;
     // The gate's keys for the number, with real taps.
     void Answer(int number);
 
@@ -91,8 +88,6 @@ private:
     std::unique_ptr<platform::AudioDevice> device_;
     platform::audio_test::ScopedAudio current_;
     std::unique_ptr<platform::ContentCatalog> catalog_;
-    std::unique_ptr<platform::World> world_;
-    std::unique_ptr<platform::PointerRouter> router_;
     std::vector<std::string> systems_{"systems/GamePersisters",  "systems/PtdSystem",
                                       "systems/AudioSystem",     "systems/ParentalGate",
                                       "systems/RateGameManager", "systems/PrivacyPolicyManager"};

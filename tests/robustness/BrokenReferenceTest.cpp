@@ -33,6 +33,8 @@ struct Content : platform::test::ScratchFolder {
         WriteText(Path() / "content/art-src/ui/star.svg", "");
         WriteText(Path() / "content/packs/gameplay/art.txt",
                   "# Fruit\napple  flat/red-apple.svg  256\n\nanimals/cat  flat/cat.svg  256\n");
+        WriteText(Path() / "content/packs/gameplay/parts.txt",
+                  "# Cars\ncar/body/body1.png  flat/taxi.svg  256 120\n");
         WriteText(Path() / "content/animations/Walk.json",
                   R"({"default": "Step", "clips": [{"name": "Step", "length": 1, "tracks": [
                       {"path": "Face", "property": "sprite", "keys": [[0, "ui/button"], [0.5, "gameplay/art/apple"]]}]}]})");
@@ -61,6 +63,8 @@ const Reference kReferences[] = {
     {"a drawing made into a sprite", R"({"type": "Image", "sprite": "ui/star"})", ""},
     {"a pack's picture", R"({"type": "Image", "sprite": "gameplay/art/apple"})", ""},
     {"a pack's picture in a sub-folder", R"({"type": "Image", "sprite": "gameplay/animals/cat"})", ""},
+    {"a part picture of the pack's second list", R"({"type": "Image", "sprite": "gameplay/car/body/body1"})",
+     ""},
     {"no sprite at all", R"({"type": "Image", "sprite": null})", ""},
     {"a sprite nobody provides", R"({"type": "Image", "sprite": "gameplay/art/pear"})",
      kAt +

@@ -19,8 +19,8 @@ namespace {
 
 // Where the way back of a scene leads; a scene not listed (a new mode) leads to the lobby.
 const std::map<std::string, std::string, std::less<>> kBackTo = {
-    {"Lobby", "Menu"},      {"Playroom", "Lobby"},   {"LivingRoom", "Playroom"},
-    {"Garden", "Playroom"}, {"ToyRoom", "Playroom"}, {"ArtRoom", "Playroom"},
+    {"Lobby", "Menu"},       {"Playroom", "Lobby"},   {"LivingRoom", "Playroom"},   {"Garden", "Playroom"},
+    {"ToyRoom", "Playroom"}, {"ArtRoom", "Playroom"}, {"CarGarage", "CarShowroom"},
 };
 
 std::string ExpectedBack(const std::string& scene) {

@@ -1,7 +1,6 @@
 #include "tests/supermarket/CheckoutStage.h"
 
 #include "platform/core/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "src/core/QrvEngine.h"
 #include "src/supermarket/Constants.h"
@@ -61,16 +60,11 @@ bool CheckoutStage::Hears(std::string_view clip) {
 
 platform::SceneObject& CheckoutStage::Node(std::string_view nameOrPath) {
     if (nameOrPath.find('/') == std::string_view::npos) return Find(nameOrPath);
-    platform::SceneObject* found = world_->FindPath(nameOrPath);
-    EXPECT_NE(found, nullptr) << nameOrPath;
-    return *found;
+    return At(nameOrPath);
 }
 
 Vec2 CheckoutStage::ScreenOf(std::string_view name) {
-    const platform::RectTransform& t = Node(name).Transform();
-    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
-    const platform::Canvas* canvas = platform::Canvas::RootOf(Node(name));
-    return canvas ? canvas->WorldToScreen(world) : world;
+    return DragStage::ScreenOf(Node(name));
 }
 
 void CheckoutStage::DragTo(std::string_view name, Vec2 to) {
@@ -79,9 +73,7 @@ void CheckoutStage::DragTo(std::string_view name, Vec2 to) {
 }
 
 void CheckoutStage::Tap(std::string_view name) {
-    const Vec2 at = ScreenOf(name);
-    Down(at);
-    Up(at);
+    TapAt(ScreenOf(name));
 }
 
 std::string CheckoutStage::TextOf(std::string_view name) {

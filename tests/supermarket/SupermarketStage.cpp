@@ -1,6 +1,5 @@
 #include "tests/supermarket/SupermarketStage.h"
 
-#include "platform/ui/Canvas.h"
 #include "src/core/QrvEngine.h"
 #include "tests/audio/AudioRig.h"
 
@@ -61,18 +60,8 @@ bool SupermarketStage::Playing(const std::string& clip) {
     return quorvane::audio::test::SlotPlaying(Sfx(), clip) != nullptr;
 }
 
-platform::SceneObject& SupermarketStage::At(std::string_view path) {
-    platform::SceneObject* found = world_->FindPath(path);
-    EXPECT_NE(found, nullptr) << path;
-    return *found;
-}
-
 Vec2 SupermarketStage::ScreenOf(std::string_view name) {
-    const platform::SceneObject& object = Find(name);
-    const platform::RectTransform& t = object.Transform();
-    const Vec2 world = t.LocalToWorld().Apply(t.LocalRect().center());
-    const platform::Canvas* canvas = platform::Canvas::RootOf(object);
-    return canvas ? canvas->WorldToScreen(world) : world;
+    return DragStage::ScreenOf(Find(name));
 }
 
 void SupermarketStage::DragTo(std::string_view name, Vec2 to) {

@@ -36,8 +36,6 @@ protected:
     // Whether the clip was asked for and has not ended yet (waiting out a delay counts).
     bool Playing(const std::string& clip);
     std::string Scene() { return world_->ActiveSceneName(); }
-    // The object at this path from the scene root.
-    platform::SceneObject& At(std::string_view path);
     // The screen point at the centre of an object.
     Vec2 ScreenOf(std::string_view name);
     // Drags the object from its centre so that its centre is let go at the screen point `to`.

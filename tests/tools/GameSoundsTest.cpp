@@ -58,6 +58,11 @@ const ClipCase kToyRoomEffects[] = {{"block", 0.05, 1.5}, {"honk", 0.05, 1.5},  
 const ClipCase kArtEffects[] = {
     {"shutter", 0.05, 1.5}, {"stamp", 0.05, 1.5}, {"scribble", 0.05, 1.5}, {"trash", 0.05, 1.5}};
 const ClipCase kDivingEffects[] = {{"dive_splash", 0.05, 1.5}};
+// The dance game's: its track lasts the minute of a game and ends on a chord.
+const ClipCase kDanceClips[] = {{"dance", 59.0, 64.0},      {"dance_up", 0.05, 1.5},
+                                {"dance_left", 0.05, 1.5},  {"dance_down", 0.05, 1.5},
+                                {"dance_right", 0.05, 1.5}, {"dance_miss", 0.05, 1.5},
+                                {"life_show", 0.05, 1.5}};
 const ClipCase kMusic[] = {
     {"bg_kids_menu", 8.0, 16.0}, {"bg_kids_gameplay", 8.0, 16.0}, {"bg_toyroom", 8.0, 16.0}};
 
@@ -158,6 +163,7 @@ std::vector<ClipCase> AllClips() {
     clips.insert(clips.end(), std::begin(kArtEffects), std::end(kArtEffects));
     clips.insert(clips.end(), std::begin(kDivingEffects), std::end(kDivingEffects));
     clips.insert(clips.end(), std::begin(kMusic), std::end(kMusic));
+    clips.insert(clips.end(), std::begin(kDanceClips), std::end(kDanceClips));
     const std::vector<ClipCase> voices = VoiceClips();
     clips.insert(clips.end(), voices.begin(), voices.end());
     return clips;

@@ -21,6 +21,10 @@ entry_of() { [[ $1 == */* ]] && echo "gameplay/$1.png" || echo "gameplay/art/$1.
 # The entries the sources call for.
 expected=$work/expected
 while read -r name _; do entry_of "$name"; done < <(grep -E '^[[:space:]]*[^#[:space:]]' "$source/art.txt") > "$expected"
+# The dress-up and car parts of parts.txt, each at its DEST below gameplay/.
+if [[ -f $source/parts.txt ]]; then
+    while read -r dest _; do echo "gameplay/$dest"; done < <(grep -E '^[[:space:]]*[^#[:space:]]' "$source/parts.txt") >> "$expected"
+fi
 echo gameplay/CREDITS.txt >> "$expected"
 if [[ -d $source/files ]]; then
     (cd "$source/files" && find . -type f | sed 's|^\./|gameplay/|') >> "$expected"

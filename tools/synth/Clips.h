@@ -22,6 +22,11 @@ std::vector<const Clip*> ArtClips();
 
 // The diving game's: the swimmer's stroke.
 std::vector<const Clip*> DivingClips();
+// The dress-up and car scenes: parts changing, the roster, its popups and the showroom's horn.
+std::vector<const Clip*> DressUpClips();
+
+// The dance game's: its minute-long track, the pad's four notes, a miss and a life shown.
+std::vector<const Clip*> DanceClips();
 
 // Background music loops.
 std::vector<const Clip*> MusicClips();

@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    for (const auto& clips :
-         {synth::EffectClips(), synth::SupermarketClips(), synth::GardenClips(), synth::MusicClips(),
-          synth::ToyRoomClips(), synth::ArtClips(), synth::DivingClips()}) {
+    for (const auto& clips : {synth::EffectClips(), synth::SupermarketClips(), synth::GardenClips(),
+                              synth::MusicClips(), synth::ToyRoomClips(), synth::ArtClips(),
+                              synth::DivingClips(), synth::DressUpClips(), synth::DanceClips()}) {
         for (const synth::Clip* clip : clips) ok = WriteClip(*clip, folder) && ok;
     }
     return ok ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "src/audio/AudioSystem.h"
 #include "src/core/QrvEngine.h"
 #include "tests/pretend/PretendFixtures.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
@@ -48,42 +49,29 @@ AudioVisualWorld::AudioVisualWorld(const std::string& objects)
     Journal().clear();
 }
 
+AudioVisualWorld::~AudioVisualWorld() {
+    Close();
+}
+
 void AudioVisualWorld::Start() {
-    world_ = std::make_unique<platform::World>();
-    world_->SetSceneSource(catalog_.get());
+    Open(*catalog_, device_.get());
     for (const char* scene : {"Start", "Pantry"}) {
-        world_->LoadScene(scene);
-        world_->EndFrame();
-        ASSERT_EQ(world_->ActiveSceneName(), scene);
+        Load(scene);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
 void AudioVisualWorld::Restart() {
-    world_.reset();
+    Close();
     Start();
 }
 
-void AudioVisualWorld::Frame(float dt) {
-    device_->Advance(dt);
-    world_->Update(dt);
-    world_->EndFrame();
-}
-
-void AudioVisualWorld::PressKey(std::string_view key) {
-    world_->GetInput().KeyDown(key);
-    world_->GetInput().BeginFrame();
-}
-
 PtdGameController& AudioVisualWorld::Controller() {
-    auto* controller = world_->Find("Controller")->GetComponent<PtdGameController>();
-    EXPECT_NE(controller, nullptr);
-    return *controller;
+    return GameController(*world_);
 }
 
 PtdObject& AudioVisualWorld::Object(std::string_view id) {
-    PtdObject* obj = Controller().GetObjectById(id);
-    EXPECT_NE(obj, nullptr) << id;
-    return *obj;
+    return ObjectById(*world_, id);
 }
 
 audio::SfxManager& AudioVisualWorld::Sfx() {
@@ -95,7 +83,7 @@ bool AudioVisualWorld::SoundStarted(std::string_view name) {
 }
 
 void AudioVisualWorld::Send(std::string_view senderObject, const std::string& eventId) {
-    Controller().BroadcastEvent(Object(senderObject), BaseSenderEv(std::string(senderObject), eventId));
+    SendAs(*world_, senderObject, BaseSenderEv(std::string(senderObject), eventId));
 }
 
 }  // namespace quorvane::pretend::test

@@ -14,6 +14,7 @@
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/PtdObject.h"
 #include "support/ScratchFolder.h"
+#include "support/TestWorld.h"
 #include "tests/audio/AudioRig.h"
 #include "tests/core/TempDataFolder.h"
 #include "tests/platform/audio/AudioFixture.h"
@@ -23,18 +24,19 @@ namespace quorvane::pretend::test {
 // A program of the game's system templates (persisters, product system, audio) and one
 // pretend-play scene written by the test, on a silent device with the clips of
 // audio::test::ClipFolder ("tap", "chime", ...), stepped by hand. The scene's controller is
-// "Controller" and its main screen "Canvas/Main"; a scene "Away" waits to be travelled to.
-class AudioVisualWorld {
+// "Controller" and its main screen "Canvas/Main"; a scene "Away" waits to be travelled to. Frames
+// are the world's own step with the device's clock, without pointer input.
+class AudioVisualWorld : public platform::test::TestWorld {
 public:
     // `objects` is the JSON array of the objects below the main screen.
     explicit AudioVisualWorld(const std::string& objects);
+    ~AudioVisualWorld() override;
 
     platform::World& World() { return *world_; }
     void Start();
     // Ends the program and starts it again with the same data folder.
     void Restart();
-    void Frame(float dt = 1.0f / 60.0f);
-    void PressKey(std::string_view key);
+    void Frame(float dt = kFrameTime) { Step(dt); }
 
     PtdGameController& Controller();
     PtdObject& Object(std::string_view id);
@@ -51,7 +53,6 @@ private:
     std::unique_ptr<platform::AudioDevice> device_;
     platform::audio_test::ScopedAudio current_;
     std::unique_ptr<platform::ContentCatalog> catalog_;
-    std::unique_ptr<platform::World> world_;
 };
 
 // A test over such a world with a data folder of its own and the log captured.

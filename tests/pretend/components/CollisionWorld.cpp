@@ -1,6 +1,7 @@
 #include "tests/pretend/components/CollisionWorld.h"
 
 #include "src/pretend/components/CollisionSenderEv.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
@@ -31,51 +32,37 @@ std::optional<platform::ISceneSource::BuiltScene> CollisionWorld::Build(std::str
     return name == "Boot" ? boot_.Build(name) : content_.Build(name);
 }
 
+CollisionWorld::~CollisionWorld() {
+    Close();
+}
+
 void CollisionWorld::Start(std::string_view scene) {
-    world_ = std::make_unique<platform::World>();
-    world_->SetSceneSource(this);
+    Open(*this);
     for (std::string_view name : {std::string_view("Boot"), scene}) {
-        world_->LoadScene(std::string(name));
-        world_->EndFrame();
-        ASSERT_EQ(world_->ActiveSceneName(), name);
+        Load(name);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
 void CollisionWorld::Restart(std::string_view scene) {
-    world_.reset();
+    Close();
     Start(scene);
 }
 
-void CollisionWorld::Frame(float dt) {
-    world_->Update(dt);
-    world_->EndFrame();
-}
-
 void CollisionWorld::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) Frame(dt);
-}
-
-void CollisionWorld::PressKey(std::string_view key) {
-    world_->GetInput().KeyDown(key);
-    world_->GetInput().BeginFrame();
+    for (int i = 0; i < count; ++i) Step(dt);
 }
 
 PtdGameController& CollisionWorld::Controller() {
-    auto* controller = world_->Find("Controller")->GetComponent<PtdGameController>();
-    EXPECT_NE(controller, nullptr);
-    return *controller;
+    return GameController(*world_);
 }
 
 PtdObject& CollisionWorld::Object(std::string_view id) {
-    PtdObject* obj = Controller().GetObjectById(id);
-    EXPECT_NE(obj, nullptr) << id;
-    return *obj;
+    return ObjectById(*world_, id);
 }
 
 platform::RectTransform& CollisionWorld::Transform(std::string_view path) {
-    platform::SceneObject* object = world_->FindPath(path);
-    EXPECT_NE(object, nullptr) << path;
-    return object->Transform();
+    return At(path).Transform();
 }
 
 void CollisionWorld::Release(std::string_view id) {

@@ -14,6 +14,7 @@
 #include "src/pretend/PtdComponentActive.h"
 #include "src/pretend/PtdGameController.h"
 #include "src/pretend/PtdObject.h"
+#include "support/TestWorld.h"
 #include "tests/core/TempDataFolder.h"
 
 namespace quorvane::pretend::test {
@@ -44,17 +45,18 @@ public:
     std::string m_label;
 };
 
-// The fixture program's start scene, then the scenes of CollisionContent; stepped by hand.
-class CollisionWorld : public platform::ISceneSource {
+// The fixture program's start scene, then the scenes of CollisionContent; stepped by hand, each
+// frame the world's own step without pointer input.
+class CollisionWorld : public platform::ISceneSource, public platform::test::TestWorld {
 public:
     CollisionWorld();
+    ~CollisionWorld() override;
 
     std::optional<BuiltScene> Build(std::string_view name) override;
     void Start(std::string_view scene);
     void Restart(std::string_view scene);
-    void Frame(float dt = 1.0f / 60.0f);
-    void Frames(int count, float dt = 1.0f / 60.0f);
-    void PressKey(std::string_view key);
+    void Frame(float dt = kFrameTime) { Step(dt); }
+    void Frames(int count, float dt = kFrameTime);
 
     PtdGameController& Controller();
     PtdObject& Object(std::string_view id);
@@ -65,7 +67,6 @@ public:
 private:
     platform::ContentCatalog boot_;
     platform::ContentCatalog content_;
-    std::unique_ptr<platform::World> world_;
 };
 
 class CollisionScene : public ::testing::Test {

@@ -7,15 +7,13 @@
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/scene/Templates.h"
-#include "platform/ui/Canvas.h"
 #include "src/audio/AudioSystem.h"
 #include "src/core/QrvEngine.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
 namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
 
 std::string BootScene(const std::vector<std::string>& systems) {
     std::string list = R"("systems/GamePersisters", "systems/AudioSystem")";
@@ -77,8 +75,7 @@ void DragSpyController::ProcessComponentInteraction(PtdObject& obj) {
 
 void DragStage::Leave() {
     platform::SetTemplates(nullptr);
-    router_.reset();
-    world_.reset();
+    Close();
     catalog_.reset();
     soundsDir_.reset();
     current_.reset();
@@ -135,59 +132,14 @@ void DragStage::Enter(const std::string& objects, const StageContent& stage) {
     catalog_ = std::make_unique<platform::ContentCatalog>(content);
     std::vector<std::string> errors;
     ASSERT_TRUE(catalog_->LoadBuildList(errors)) << (errors.empty() ? "" : errors.front());
-    world_ = std::make_unique<platform::World>();
-    world_->SetScreenSize(stage.screen);
+    Open(*catalog_, stage.screen, device_.get());
     platform::SetTemplates(catalog_.get());
-    world_->SetSceneSource(catalog_.get());
-    router_ = std::make_unique<platform::PointerRouter>(*world_);
     for (const char* scene : {"Boot", "Play"}) {
-        world_->LoadScene(scene);
-        world_->EndFrame();
-        ASSERT_EQ(world_->ActiveSceneName(), scene);
+        Load(scene);
+        if (HasFatalFailure()) return;
     }
     Frame();
     Journal().clear();
-}
-
-void DragStage::Frame() {
-    platform::World& world = *world_;
-    platform::LayoutRootCanvases(world);
-    world.GetInput().BeginFrame();
-    router_->Dispatch(world.GetInput());
-    device_->Advance(kFrameTime);
-    world.Update(kFrameTime);
-    world.EndFrame();
-}
-
-void DragStage::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-}
-
-void DragStage::Down(Vec2 at) {
-    world_->GetInput().PointerDown(0, at);
-    Frame();
-}
-
-void DragStage::Move(Vec2 to) {
-    world_->GetInput().PointerMove(0, to);
-    Frame();
-}
-
-void DragStage::Up(Vec2 at) {
-    world_->GetInput().PointerUp(0, at);
-    Frame();
-}
-
-void DragStage::Stroke(const std::vector<Vec2>& points) {
-    Down(points.front());
-    for (size_t i = 1; i < points.size(); ++i) Move(points[i]);
-    Up(points.back());
-}
-
-void DragStage::Slide(Vec2 from, Vec2 to, int frames) {
-    Down(from);
-    for (int i = 1; i <= frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / frames));
-    Up(to);
 }
 
 platform::SceneObject& DragStage::Find(std::string_view name) {
@@ -197,10 +149,7 @@ platform::SceneObject& DragStage::Find(std::string_view name) {
 }
 
 PtdObject& DragStage::Object(std::string_view id) {
-    auto* controller = world_->Find("Controller")->GetComponent<PtdGameController>();
-    PtdObject* obj = controller->GetObjectById(id);
-    EXPECT_NE(obj, nullptr) << id;
-    return *obj;
+    return ObjectById(*world_, id);
 }
 
 Vec2 DragStage::Pos(std::string_view name) {
@@ -209,16 +158,6 @@ Vec2 DragStage::Pos(std::string_view name) {
 
 std::string DragStage::ParentName(std::string_view name) {
     return Find(name).Parent()->Name();
-}
-
-void DragStage::DragBy(Vec2 from, Vec2 by, bool release) {
-    Down(from);
-    // The platform's drag begins past 10 pixels, the swipe 15 pixels further, carrying the
-    // object the whole 40 pixels; the last move takes it to `by`.
-    Move(from + Vec2{0, 20});
-    Move(from + Vec2{0, 40});
-    Move(from + by);
-    if (release) Up(from + by);
 }
 
 audio::SfxManager& DragStage::Sfx() {

@@ -10,11 +10,11 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/World.h"
-#include "platform/input/PointerRouter.h"
 #include "platform/scene/ContentCatalog.h"
 #include "platform/services/Log.h"
 #include "src/audio/SfxManager.h"
 #include "src/pretend/PtdGameController.h"
+#include "support/TestWorld.h"
 #include "tests/audio/AudioRig.h"
 #include "tests/core/TempDataFolder.h"
 #include "tests/platform/audio/AudioFixture.h"
@@ -36,9 +36,9 @@ public:
 // the canvas centre (0, 0) is the screen point (400, 300)), entered from a start scene whose
 // engine has the persisters and the audio system with the clips "tap" and "chime" on a
 // silent device. The scene's objects go under its main root "Canvas/Main"; a "Listener"
-// beside them notes every event it hears as "heard <event id>". Frames run as the program
-// runs them: pointer input, update, end of frame.
-class DragStage : public ::testing::Test {
+// beside them notes every event it hears as "heard <event id>". Frames, fingers and drags are the
+// test world's: pointer input, the sound device's clock, update, end of frame.
+class DragStage : public ::testing::Test, public platform::test::TestWorld {
 protected:
     // What a stage may add to the program: more engine systems (templates of the game's content,
     // or of its own templates, after the audio system), templates of its own, more scenes in the build list,
@@ -62,21 +62,6 @@ protected:
     // Ends the program, before the sound device and settings it uses.
     void Leave();
 
-    void Frame();
-    void Frames(int count);
-    // Screen points.
-    void Down(Vec2 at);
-    void Move(Vec2 to);
-    void Up(Vec2 at);
-    // Down at the first point, a move to each following one, up at the last.
-    void Stroke(const std::vector<Vec2>& points);
-    // Down at `from`, `frames` even steps to `to`, up there.
-    void Slide(Vec2 from, Vec2 to, int frames);
-
-    // A drag that moves the dragged object by `by`, released there unless told otherwise. The
-    // finger goes 40 pixels up first, so the swipe starts whatever `by` is, and comes back.
-    void DragBy(Vec2 from, Vec2 by, bool release = true);
-
     // The first scene object with this name.
     platform::SceneObject& Find(std::string_view name);
     PtdObject& Object(std::string_view id);
@@ -94,8 +79,6 @@ protected:
     std::unique_ptr<platform::audio_test::ScopedAudio> current_;
     std::unique_ptr<audio::test::ScopedSetting> soundsDir_;
     std::unique_ptr<platform::ContentCatalog> catalog_;
-    std::unique_ptr<platform::World> world_;
-    std::unique_ptr<platform::PointerRouter> router_;
 };
 
 }  // namespace quorvane::pretend::test

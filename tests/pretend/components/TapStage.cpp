@@ -4,29 +4,16 @@
 #include "src/core/PersisterFile.h"
 #include "src/core/QrvEngine.h"
 #include "src/pretend/ComparisonType.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
-void TapStage::Tap(Vec2 at) {
-    Down(at);
-    Up(at);
-}
-
-void TapStage::Hold(Vec2 at, int frames) {
-    Down(at);
-    Frames(frames);
-    Up(at);
-}
-
 void TapStage::Send(std::string_view from, const BaseSenderEv& ev) {
-    world_->Find("Controller")->GetComponent<PtdGameController>()->BroadcastEvent(Object(from), ev);
+    SendAs(*world_, from, ev);
 }
 
 void TapStage::Save() {
-    world_->GetInput().KeyDown("s");
-    Frame();
-    world_->GetInput().KeyUp("s");
-    Frame();
+    PressAndRelease("s");
 }
 
 std::optional<PtdPersisterData> TapStage::Saved() {

@@ -15,9 +15,7 @@ protected:
     static Vec2 Screen(Vec2 canvas) { return canvas + Vec2{400, 300}; }
 
     // Down and up on the same point, a frame each.
-    void Tap(Vec2 at);
-    // Down, `frames` frames held, then up.
-    void Hold(Vec2 at, int frames);
+    void Tap(Vec2 at) { TapAt(at); }
     // Delivers an event as the object `from` sends it; the listener does not note its own events.
     void Send(std::string_view from, const BaseSenderEv& ev);
     // The S key, as a child's grown-up presses it: the scene and every persister are written.

@@ -2,6 +2,7 @@
 
 #include "src/core/QrvEngine.h"
 #include "src/util/RectHelpers.h"
+#include "tests/pretend/SceneLookups.h"
 
 namespace quorvane::pretend::test {
 
@@ -23,22 +24,15 @@ Vec2 ToyStage::ScreenOf(std::string_view name) {
 }
 
 void ToyStage::Tap(std::string_view name) {
-    const Vec2 at = ScreenOf(name);
-    Down(at);
-    Up(at);
+    TapAt(ScreenOf(name));
 }
 
 void ToyStage::Send(std::string_view from, const std::string& senderId, const std::string& eventId) {
-    world_->Find("Controller")
-        ->GetComponent<PtdGameController>()
-        ->BroadcastEvent(Object(from), BaseSenderEv(senderId, eventId));
+    SendAs(*world_, from, BaseSenderEv(senderId, eventId));
 }
 
 void ToyStage::Save() {
-    world_->GetInput().KeyDown("s");
-    Frame();
-    world_->GetInput().KeyUp("s");
-    Frame();
+    PressAndRelease("s");
 }
 
 std::string ToyStage::Saved(std::string_view object, std::string_view key) {

@@ -54,6 +54,20 @@ constexpr int kIdleWaitMs = 1000;
 
 }  // namespace
 
+const char* HttpResultKindName(HttpResultKind kind) {
+    switch (kind) {
+        case HttpResultKind::Success:
+            return "Success";
+        case HttpResultKind::ConnectionError:
+            return "ConnectionError";
+        case HttpResultKind::ProtocolError:
+            return "ProtocolError";
+        case HttpResultKind::DataProcessingError:
+            return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
 std::string WithoutCredentials(std::string_view url) {
     const std::size_t scheme = url.find("://");
     if (scheme == std::string_view::npos) return std::string(url);

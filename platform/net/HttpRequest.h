@@ -27,6 +27,9 @@ enum class HttpResultKind {
     DataProcessingError,
 };
 
+// The kind's name as log lines give it ("ConnectionError").
+const char* HttpResultKindName(HttpResultKind kind);
+
 struct HttpResult {
     HttpResultKind kind = HttpResultKind::ConnectionError;
     long status = 0;                 // of the last HTTP response; 0 for file URLs or when none came

@@ -26,20 +26,6 @@ namespace quorvane::crosspromo {
 
 namespace {
 
-const char* KindName(platform::HttpResultKind kind) {
-    switch (kind) {
-        case platform::HttpResultKind::Success:
-            return "Success";
-        case platform::HttpResultKind::ConnectionError:
-            return "ConnectionError";
-        case platform::HttpResultKind::ProtocolError:
-            return "ProtocolError";
-        case platform::HttpResultKind::DataProcessingError:
-            return "DataProcessingError";
-    }
-    return "";
-}
-
 // A name with a scheme stands as it is; any other lies below the base, and without a base the
 // address is empty.
 std::string ResolveDocumentUrl(const std::string& name, const std::string& base) {
@@ -168,7 +154,8 @@ void CrossPromoManager::DownloadJson() {
 }
 
 void CrossPromoManager::Failed(const platform::HttpResult& result) {
-    platform::LogInfo("cross promo : Load Failed " + result.error + " -- " + KindName(result.kind));
+    platform::LogInfo("cross promo : Load Failed " + result.error + " -- " +
+                      platform::HttpResultKindName(result.kind));
     m_persister->OnLoadFailed();
     Finish();
 }

@@ -33,10 +33,10 @@ void QrvZipDownloaderWebRequest::OnTransferDone(platform::HttpResult result,
                                                 const ZipProgressCallback& onProgress) {
     m_isDownloading = false;
     if (result.kind != platform::HttpResultKind::Success) {
-        ReportFailure(
-            onFailed,
-            "ZipDownloader *************  zip Load Failed" + result.error + " -- " + KindName(result.kind),
-            result.error, FailureOf(result));
+        ReportFailure(onFailed,
+                      "ZipDownloader *************  zip Load Failed" + result.error + " -- " +
+                          platform::HttpResultKindName(result.kind),
+                      result.error, FailureOf(result));
         return;
     }
     platform::LogInfo("ZipDownloader *************  zip Load done in : " + ElapsedSeconds());

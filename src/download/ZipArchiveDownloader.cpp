@@ -21,7 +21,7 @@ void ZipArchiveDownloader::OnTransferDone(platform::HttpResult result, const Zip
     if (result.kind != platform::HttpResultKind::Success) {
         ReportFailure(onFailed,
                       "ZipDownloader *************  zip Load Failed" + result.error + " --- " +
-                          KindName(result.kind) + " time : " + ElapsedSeconds(),
+                          platform::HttpResultKindName(result.kind) + " time : " + ElapsedSeconds(),
                       result.error, FailureOf(result));
         return;
     }

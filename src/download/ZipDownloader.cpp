@@ -84,18 +84,4 @@ std::string ZipDownloader::ElapsedSeconds() const {
     return text;
 }
 
-const char* ZipDownloader::KindName(platform::HttpResultKind kind) {
-    switch (kind) {
-        case platform::HttpResultKind::Success:
-            return "Success";
-        case platform::HttpResultKind::ConnectionError:
-            return "ConnectionError";
-        case platform::HttpResultKind::ProtocolError:
-            return "ProtocolError";
-        case platform::HttpResultKind::DataProcessingError:
-            return "DataProcessingError";
-    }
-    return "Unknown";
-}
-
 }  // namespace quorvane::zipdownloader

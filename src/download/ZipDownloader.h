@@ -60,7 +60,6 @@ protected:
     static ZipFailure FailureOf(const platform::ZipResult& result);
     // Wall-clock seconds since the transfer began, as text.
     std::string ElapsedSeconds() const;
-    static const char* KindName(platform::HttpResultKind kind);
 
 private:
     std::string m_folderPath;  // below the persistent data folder

@@ -2,7 +2,9 @@
 # One frame budget for every scene: the real program, headless, plays every mode's end-to-end
 # scripts (tools/play-every-mode.sh) and this reports per scene the frames played, the median,
 # 99th percentile and worst update+render time of a frame (the worst over the runs), the worst
-# frame that loaded the scene, and the program's peak memory over all the runs.
+# frame that loaded the scene, and the program's peak memory over all the runs. A run that passes
+# through a scene in under 30 frames counts for its worst frame only: a median of a few frames
+# right after a load says nothing about play.
 # usage: bench/frame_budget.sh [BINARY] [SIZE]
 set -u
 binary=${1:-build/posyvale}
@@ -16,8 +18,8 @@ cat "$work"/report*.tsv | awk -F'\t' '
   {
     if (!($1 in frames)) order[++n] = $1
     frames[$1] += $2
-    if ($3 > median[$1]) median[$1] = $3
-    if ($4 > p99[$1]) p99[$1] = $4
+    if ($2 >= 30 && $3 > median[$1]) median[$1] = $3
+    if ($2 >= 30 && $4 > p99[$1]) p99[$1] = $4
     if ($5 > worst[$1]) worst[$1] = $5
     if ($8 > load[$1]) load[$1] = $8
   }

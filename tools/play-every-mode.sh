@@ -5,7 +5,7 @@
 # it visits). A failed run is reported and the others go on; the exit status counts the failures.
 # usage: tools/play-every-mode.sh BINARY SIZE OUT
 set -u
-binary=$1 size=$2 out=$3
+binary=$(realpath "$1") size=$2 out=$3
 scripts=$(cd "$(dirname "$0")/../tests/e2e/scripts" && pwd)
 # A new mode adds its chain here: its first-start script, then the scripts of its later starts.
 chains=(
@@ -29,6 +29,9 @@ chains=(
   "dressup_first_start cars_showroom_garage dressup_cars_restart"
 )
 mkdir -p "$out/shots"
+out=$(realpath "$out")
+# The scripts' own screenshots land in the folder the program runs in.
+cd "$out" || exit 1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 run=0 failed=0
